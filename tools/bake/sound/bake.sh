@@ -59,7 +59,7 @@ remove_orphans() {
 
 bake_stale() {
   local tool
-  for tool in abc2midi mftext fluidsynth sox oggenc text2wave flite rubberband; do
+  for tool in abc2midi mftext fluidsynth sox oggenc festival hts_engine flite rubberband; do
     command -v "$tool" >/dev/null || die "$tool is not installed: see docs/sound.md"
   done
   if ! printf '%s\0' "${stale[@]}" | xargs -0 -n 7 -P "${JOBS:-$(nproc)}" bash "$here/clip.sh" 2>"$work/errors"; then

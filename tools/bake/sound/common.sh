@@ -69,3 +69,9 @@ play_midi() {
   fluidsynth -niq -f /dev/null -r "$RATE" -g 0.3 -O float -F "$2" -o synth.dynamic-sample-loading=1 \
     -o synth.chorus.active=0 "${@:3}" "$SOUNDFONT" "$1"
 }
+
+# say VOICE TEXT OPTION...: writes raw.wav. Given a name it does not know, flite would use its default voice.
+say() {
+  [[ "$(flite -lv) " == *" $1 "* ]] || fail "flite has no voice '$1'"
+  flite -voice "$1" "${@:3}" -t "$2" -o raw.wav
+}

@@ -23,7 +23,7 @@ make_sound() {
     drums) play_phrase 'channel 10' "${*:2}" ;;
     synth) sox -r "$RATE" -n "${FLOAT[@]}" raw.wav synth "${@:2}" ;;
     glide) awk -v rate="$RATE" -f "$here/glide.awk" <<<"${*:2}" | sox -t dat - "${FLOAT[@]}" raw.wav ;;
-    say) flite -voice "$2" -t "${*:3}" -o raw.wav ;;
+    say) say "$2" "${*:3}" ;;
     *) fail "unknown kind of layer '$1'" ;;
   esac
 }
