@@ -1,0 +1,60 @@
+#include "app/launch.h"
+
+#include "stage/game_scene.h"
+
+namespace app {
+namespace {
+
+using namespace game;
+
+constexpr const char* kIdentifier = "org.example.cubahoy";
+
+/// By build index.
+constexpr std::array<std::string_view, 6> kBuildScenes{"logo",    "game",     "viewer",
+                                                       "samples", "adsPanel", "servicesPanel"};
+enum BuildIndex { kLogo, kGame, kViewer, kSamples, kAdsPanel, kServicesPanel };
+
+std::optional<Shortcut> shortcutOf(const Options& options) {
+  const std::optional<SceneType> scene = sceneNamed(options.scene);
+  if (!scene) return std::nullopt;
+  return Shortcut{*scene, static_cast<ShipType>(options.ship),
+                  static_cast<BoxType>(options.box.value_or(scene == SceneType::talkEndBox1 ? 1 : 0))};
+}
+
+int firstScene(const Options& options) {
+  if (options.scene.empty()) return kGame;
+  if (sceneNamed(options.scene)) return kGame;
+  return static_cast<int>(std::ranges::find(kBuildScenes, options.scene) - kBuildScenes.begin());
+}
+
+}  // namespace
+
+std::vector<std::string> startScenes() {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < kSceneCount; ++i) names.emplace_back(nameOf(static_cast<SceneType>(i)));
+  names.insert(names.end(), kBuildScenes.begin() + kViewer, kBuildScenes.end());
+  return names;
+}
+
+Launch::Launch(const Assets& assets, const Options& options, Surroundings surroundings)
+    : world_({.art = assets.art,
+              .clips = assets.clips,
+              .screen = {options.width, options.height},
+              .seed = options.seed.value_or(0),
+              .application = {.identifier = kIdentifier,
+                              .dataFolder = options.dataDir.value_or(""),
+                              .language = surroundings.language,
+                              .logSink = std::move(surroundings.logSink)},
+              .onSoundStarted = std::move(surroundings.onSoundStarted)}) {
+  world_.defineScene(kGame, [shortcut = shortcutOf(options)](Object& top) { stage::buildGameScene(top, shortcut); });
+  world_.loadScene(firstScene(options));
+}
+
+bool Launch::isInGame() const { return world_.loadedScene() == kGame; }
+
+std::string_view Launch::sceneName() const {
+  return isInGame() ? nameOf(C_GameScenes::f_GetSceneType())
+                    : kBuildScenes.at(static_cast<size_t>(world_.loadedScene()));
+}
+
+}  // namespace app

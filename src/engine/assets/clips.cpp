@@ -1,0 +1,58 @@
+#include "engine/assets/clips.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(std::ifstream& file, std::streamoff from, std::streamoff count) {
+  std::string bytes(static_cast<size_t>(count), '\0');
+  file.seekg(from).read(bytes.data(), count);
+  return bytes;
+}
+
+/// The little-endian number of `size` bytes that lies `offset` bytes after `at`; 0 if it is not all there.
+std::uint64_t numberAfter(const std::string& bytes, size_t at, size_t offset, size_t size) {
+  if (at == std::string::npos || at + offset + size > bytes.size()) return 0;
+  std::uint64_t number = 0;
+  while (size-- > 0) number = number << 8 | static_cast<unsigned char>(bytes[at + offset + size]);
+  return number;
+}
+
+/// The first page gives the sample rate and the last one the sample count, so nothing need be decoded. 0 on failure.
+float lengthOf(const fs::path& path) {
+  constexpr std::streamoff kHead = 64;
+  constexpr std::streamoff kTail = 16384;  // several times the encoder's page size
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file.tellg();
+  if (size < kHead) return 0;
+
+  const std::string head = readBytes(file, 0, kHead);
+  const std::string tail = readBytes(file, size - std::min(size, kTail), std::min(size, kTail));
+  const auto rate = numberAfter(head, head.find("\x01vorbis"), 12, 4);
+  const auto samples = static_cast<std::int64_t>(numberAfter(tail, tail.rfind("OggS"), 6, 8));
+  return rate > 0 && samples > 0 ? static_cast<float>(samples) / static_cast<float>(rate) : 0;
+}
+
+}  // namespace
+
+Clips::Clips(const std::string& folder) {
+  std::error_code missing;  // no folder, no clips
+  for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+    if (entry.path().extension() != ".ogg" || !entry.is_regular_file()) continue;
+    const std::string name = entry.path().lexically_relative(folder).replace_extension();
+    if (const float length = lengthOf(entry.path()); length > 0) clips_[name] = {name, entry.path(), length};
+  }
+}
+
+const Clip* Clips::find(std::string_view name) const {
+  const auto found = clips_.find(name);
+  return found == clips_.end() ? nullptr : &found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/rect.h"
+
+namespace engine {
+
+/// A baked picture: a piece of an atlas page. It lives as long as its `Art`.
+struct Picture {
+  std::string name;
+  int page = 0;
+  Rect bounds;  // world units around the picture's origin
+  Rect uv;      // 0..1 on the page; `min` is the bottom left corner of the picture
+};
+
+}  // namespace engine

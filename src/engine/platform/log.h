@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Log {
+ public:
+  enum class Level { info, warning, error };
+  using Sink = std::function<void(Level, const std::string&)>;
+
+  /// Without a sink, lines go to standard error.
+  explicit Log(Sink sink = {}) : sink_(std::move(sink)) {}
+
+  void info(const std::string& line) const { write(Level::info, line); }
+  void warning(const std::string& line) const { write(Level::warning, line); }
+  void error(const std::string& line) const { write(Level::error, line); }
+
+ private:
+  void write(Level level, const std::string& line) const;
+
+  Sink sink_;
+};
+
+}  // namespace engine

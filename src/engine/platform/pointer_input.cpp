@@ -1,0 +1,59 @@
+#include "engine/platform/pointer_input.h"
+
+namespace engine {
+namespace {
+
+// Small children hold a tablet with a thumb on the glass, so a finger that rests gives way to a new one.
+constexpr float kRestTime = 1;        // seconds
+constexpr float kRestRadius = 0.05f;  // world units that a resting finger may tremble
+
+constexpr size_t kEventRoom = 64;
+
+}  // namespace
+
+PointerInput::PointerInput() { events_.reserve(kEventRoom); }
+
+void PointerInput::press(Finger finger, Vec2 position) {
+  if (primary_ && primary_ != finger && restingFor_ < kRestTime) return;
+  cancel();
+  primary_ = finger;
+  restingAt_ = position;
+  restingFor_ = 0;
+  events_.push_back({Event::Kind::press, position});
+}
+
+void PointerInput::move(Finger finger, Vec2 position) {
+  if (primary_ != finger) return;
+  if (distance2D(position, restingAt_) > kRestRadius) {
+    restingAt_ = position;
+    restingFor_ = 0;
+  }
+  if (!events_.empty() && events_.back().kind == Event::Kind::move) events_.pop_back();
+  events_.push_back({Event::Kind::move, position});
+}
+
+void PointerInput::release(Finger finger) {
+  if (primary_ == finger) cancel();
+}
+
+void PointerInput::cancel() {
+  if (primary_) events_.push_back({Event::Kind::release, {}});
+  primary_.reset();
+}
+
+// One event a frame: even the quickest flick is seen pressed, then moved, then released.
+Pointer PointerInput::next(float seconds) {
+  restingFor_ += seconds;
+  pointer_.pressed = pointer_.released = false;
+  if (events_.empty()) return pointer_;
+
+  const Event event = events_.front();
+  events_.erase(events_.begin());
+  pointer_.pressed = event.kind == Event::Kind::press;
+  pointer_.released = event.kind == Event::Kind::release;
+  pointer_.held = !pointer_.released;
+  if (pointer_.held) pointer_.position = event.position;
+  return pointer_;
+}
+
+}  // namespace engine

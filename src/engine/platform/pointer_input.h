@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/pointer.h"
+
+namespace engine {
+
+/// Turns the host's fingers and mouse into one primary pointer. Positions are in world units.
+class PointerInput {
+ public:
+  using Finger = std::int64_t;
+
+  PointerInput();
+
+  void press(Finger finger, Vec2 position);
+  void move(Finger finger, Vec2 position);
+  void release(Finger finger);
+  /// A cancelled touch or lost focus.
+  void cancel();
+
+  /// The pointer for a new frame, `seconds` after the last.
+  Pointer next(float seconds);
+
+ private:
+  struct Event {
+    enum class Kind { press, move, release } kind;
+    Vec2 position;
+  };
+
+  std::vector<Event> events_;
+  std::optional<Finger> primary_;
+  Vec2 restingAt_{};
+  float restingFor_ = 0;  // seconds
+  Pointer pointer_;
+};
+
+}  // namespace engine

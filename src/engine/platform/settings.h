@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/platform/log.h"
+
+namespace engine {
+
+/// Strings that outlive a launch, kept in a file as one JSON object.
+class Settings {
+ public:
+  /// With no `folder` nothing is kept. A missing or damaged file counts as empty.
+  Settings(const std::string& folder, const std::string& fileName, Log log);
+
+  std::optional<std::string> get(const std::string& key) const;
+  /// Replaces the file at once and atomically. If that fails the value holds for this launch, with one warning.
+  void set(const std::string& key, const std::string& value);
+
+ private:
+  std::string file_;
+  Log log_;
+  std::map<std::string, std::string> values_;
+  bool warned_ = false;
+};
+
+}  // namespace engine

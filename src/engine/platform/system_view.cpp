@@ -1,0 +1,10 @@
+#include "engine/platform/system_view.h"
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+void SystemView::onEnable() { world().systemViews().add(*this); }
+void SystemView::onDisable() { world().systemViews().remove(*this); }
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/sprite.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+Rect Sprite::localBounds() const {
+  if (!picture) return {};
+  Rect bounds = drawnArea();
+  bounds.min.y -= skirt;
+  if (flipX) bounds = {{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}};
+  return bounds;
+}
+
+void Sprite::addQuads(DrawList& list) const {
+  if (!picture) return;
+  Affine place = object().toScreenPlane();
+  if (flipX) place.x = -place.x;
+
+  const Rect tile = drawnArea();
+  const float width = tile.size().x;
+  int first = 0;
+  int last = 0;
+  if (isStrip && place.x.x != 0) {
+    const auto tileAt = [&](float worldX) {
+      return static_cast<int>(std::floor(((worldX - place.origin.x) / place.x.x - tile.min.x) / width));
+    };
+    std::tie(first, last) = std::minmax({tileAt(list.view().min.x), tileAt(list.view().max.x)});
+  }
+
+  const Rect bottomRow{picture->uv.min, {picture->uv.max.x, picture->uv.min.y}};
+  for (int i = first; i <= last; ++i) {
+    const Rect piece = tile.moved({width * static_cast<float>(i), 0});
+    list.add(*picture, piece, place, color);
+    if (skirt > 0)
+      list.add(picture->page, bottomRow, {piece.min - Vec2{0, skirt}, {piece.max.x, piece.min.y}}, place, color);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
+#include "host/atlas_textures.h"
+#include "host/window.h"
+
+namespace host {
+
+/// Draws a world into a window, letterboxed, with one call for each run of quads on one atlas page.
+class Painter {
+ public:
+  Painter(Window& window, const engine::Art& art);
+
+  /// Draws the frame and shows it.
+  void present(engine::World& world);
+  /// Draws the frame into a PNG file. False if that cannot be written.
+  bool saveShot(engine::World& world, const std::string& file);
+
+ private:
+  void paint(engine::World& world);
+  void addQuad(const engine::DrawList::Quad& quad, engine::Vec2 viewportSize);
+  void flush(int page);
+
+  Window& window_;
+  AtlasTextures textures_;
+  engine::DrawList list_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace host

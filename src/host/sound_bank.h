@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/assets/clips.h"
+
+namespace host {
+
+/// Every clip in memory: tunes stay compressed and are decoded as they play, the rest is decoded now.
+class SoundBank {
+ public:
+  struct Sound {
+    std::string compressed;
+    std::vector<std::int16_t> samples;
+    int channels = 0;
+  };
+
+  explicit SoundBank(const engine::Clips& clips);
+
+  /// Null if the clip could not be decoded.
+  const Sound* find(const engine::Clip& clip) const;
+  size_t bytes() const;
+
+ private:
+  std::map<const engine::Clip*, Sound> sounds_;
+};
+
+}  // namespace host

@@ -1,0 +1,62 @@
+#include "host/window.h"
+
+#include <string_view>
+
+namespace host {
+namespace {
+
+constexpr const char* kOffscreenDriver = "offscreen";
+
+/// Hints must be set before the video subsystem starts. The environment overrides each of them.
+Uint32 videoWithHints(Window::Mode mode) {
+  if (mode == Window::Mode::offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // until the application says otherwise
+  return SDL_INIT_VIDEO;
+}
+
+/// With no display SDL falls back on a driver that shows nothing, where the game would run on unseen.
+bool fellBackToNothing() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == kOffscreenDriver || driver == "dummy");
+}
+
+Uint32 flagsFor(Window::Mode mode) {
+  if (mode == Window::Mode::offscreen) return SDL_WINDOW_HIDDEN;
+  return SDL_WINDOW_ALLOW_HIGHDPI |
+         (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height, Mode mode) : video_(videoWithHints(mode)) {
+  if (!video_.isRunning()) throw sdlError("there is no display");
+  if (fellBackToNothing()) throw std::runtime_error("there is no display to open a window on");
+
+  // Asking for GL now spares SDL from making the window a second time for the renderer.
+  for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    if (window_) break;
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flagsFor(mode) | gl));
+  }
+  if (!window_) throw sdlError("the window cannot be opened");
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) throw sdlError("the window cannot be drawn in");
+}
+
+engine::Vec2 Window::pixelSize() const {
+  int width = 1, height = 1;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {width, height};
+}
+
+engine::Vec2 Window::pointSize() const {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {width, height};
+}
+
+}  // namespace host

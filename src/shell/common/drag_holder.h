@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/common/game.h"
+
+namespace game {
+
+struct DragHolderData {
+  Curve m_animCurve;  // the shape of a hop
+  Object& mh_objHeld;
+};
+
+/// Lets the child pick something up and drop it, after which it hops into place or back home.
+class DragHolder : public Behaviour<DragHolderData> {
+ public:
+  /// How a scene's thing is carried.
+  struct Grip {
+    std::string_view pickTag;
+    Vec2 offset{};  // of the thing from the finger
+    bool isAudible = true;
+  };
+
+  DragHolder(DragHolderData data, Grip grip) : Behaviour(std::move(data)), grip_(grip) {}
+
+  /// Dragging is allowed from now on.
+  virtual void f_SetTalkState(bool _state) { m_isFinishedTalking = _state; }
+  bool f_GetTalkState() const { return m_isFinishedTalking; }
+  bool f_GetFollowingState() const { return m_isFollowing; }
+  bool f_GetDeliveryState() const { return m_isOnBoard; }
+  /// Whether a press on the thing would pick it up now.
+  bool canBePickedUp() const { return takesTouches() && !m_isFollowing; }
+
+ protected:
+  static constexpr Vec3 kHopHeight{0, 0.25f, 0};
+
+  void resetDrag() { m_isFinishedTalking = m_isFollowing = m_isAnimated = m_isOnBoard = false; }
+
+  /// Every press while the thing is free, before it is tested.
+  virtual void onPress() {}
+  virtual void onPickUp() = 0;
+  /// `hits` are the colliders under the finger. It starts a routine that awaits a hop.
+  virtual void onDrop(const Hits& hits) = 0;
+
+  /// A second along the curve, with a thud half-way; no touch is taken meanwhile. Afterwards the thing is free.
+  Routine hop(Vec3 from, Vec3 to, float endScale = 1);
+  /// The thing shows just above `spot` and settles on it.
+  Routine settleOn(const Object& spot) { return hop(spot.position() + kHopHeight, spot.position()); }
+
+  void update() override;
+
+  bool m_isFinishedTalking = false;
+  bool m_isFollowing = false;  // from the pick-up to the end of the hop
+  bool m_isAnimated = false;
+  bool m_isOnBoard = false;  // delivered, for good
+
+ private:
+  bool takesTouches() const { return m_isFinishedTalking && !m_isAnimated && !m_isOnBoard; }
+  void f_Follow() { mh_objHeld.setPosition({pointer().position + grip_.offset, 0}); }
+
+  Grip grip_;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+struct C_Enums {
+  // clang-format off
+  enum class SceneType {
+    mainMenu, selectShip, levelSea,
+    levelDrown, levelCollect, levelStorm, levelLost, levelVillage, levelFishing, levelPirates, levelTornado, levelCrabs,
+    levelSeahorse, levelOctopus,
+    talkStart, talkCollect, talkLost, talkFishing, talkSeahorse, talkSeahorseEnd, talkOctopus, talkOctopusEnd,
+    talkEnd, talkEndBox0, talkEndBox1,
+  };
+  /// Each value is also the index of that creature's sound effect.
+  enum class Environment {
+    Bottle = 34, Crab, Dolphin, Gull, Parrot, Pelican, PalmsWind, SeaStar, ShipShoot, Statues, Turtle, Volcano, Whale,
+  };
+  // clang-format on
+  enum class GameStep { stepMenu, stepSelect, stepStart, stepSea, stepMiniGame, stepEnd };
+  enum class Button { Play, Back, Zirk, Rate, Exit };
+  enum class Direction { up, down, left, right };
+  enum class ShipType { ship_0, ship_1, ship_2, ship_3, ship_4, ship_5 };
+  enum class BoxType { box_0, box_1 };
+  enum class PassangerType { Cat, Dog, Elephant, Mouse, Rabbit, Sheep };
+  enum class SeahorseHouse { house0, house1 };
+};
+
+using SceneType = C_Enums::SceneType;
+using ShipType = C_Enums::ShipType;
+using BoxType = C_Enums::BoxType;
+using PassangerType = C_Enums::PassangerType;
+
+inline constexpr size_t kSceneCount = 25;
+inline constexpr size_t kShipCount = 6;
+inline constexpr size_t kBoxCount = 2;
+inline constexpr size_t kPassangerCount = 6;
+
+/// An enumerator as a place in an array.
+template <class Enum>
+constexpr size_t indexOf(Enum value) {
+  return static_cast<size_t>(value);
+}
+
+std::string_view nameOf(SceneType scene);
+std::string_view nameOf(PassangerType passanger);
+std::optional<SceneType> sceneNamed(std::string_view name);
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/common/game.h"
+#include "shell/common/math.h"
+
+// The motions that routines are made of. Await each one; a `rate` is steps a second, so 2 takes half a second.
+
+namespace game {
+
+/// How near counts as there, in world units.
+inline constexpr float kArrived = 0.00001f;
+
+inline auto slide(Object& object, Vec3 from, Vec3 to, float rate, Ease shape = ease::linear) {
+  return animate(rate, [=, &object](float step) { object.setPosition(lerp(from, to, shape(step))); });
+}
+
+inline auto resize(Object& object, Vec3 from, Vec3 to, float rate, Ease shape = ease::linear) {
+  return animate(rate, [=, &object](float step) { object.setLocalScale(lerp(from, to, shape(step))); });
+}
+
+inline auto fade(Renderer& renderer, Color from, Color to, float rate, Ease shape = ease::linear) {
+  return animate(rate, [=, &renderer](float step) { renderer.color = lerp(from, to, shape(step)); });
+}
+
+/// Straight to a world position at `speed` units a second.
+Routine travel(Object& object, Vec3 target, float speed);
+
+/// To a world position with critically damped smoothing.
+Routine glide(Object& object, Vec3 target, Damping damping);
+
+/// Floats out to a random point within `radius` and back, for ever.
+Routine drift(Object& object, float radius, float rate);
+
+/// Plays an animation `times` times in a row.
+Routine perform(Skeleton& skeleton, std::string_view animation, int times);
+
+/// The angle about z, in degrees, that points something hanging down from `anchor` at `target`.
+inline float aimAngle(Vec2 anchor, Vec2 target) {
+  return std::atan2(anchor.y - target.y, anchor.x - target.x) * kDegreesPerRadian - 90;
+}
+
+}  // namespace game

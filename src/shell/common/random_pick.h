@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "engine/math/random.h"
+
+namespace game {
+
+/// A random number from `min` up to, but not including, `max` that is not in `used`; 0 once all are used.
+int f_GetRandomExcluding(engine::Random& random, std::span<const int> used, int min, int max);
+
+}  // namespace game

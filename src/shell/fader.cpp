@@ -1,0 +1,31 @@
+#include "shell/fader.h"
+
+#include "shell/common/launch_wide.h"
+#include "shell/game_scenes.h"
+
+namespace game {
+
+void C_Fader::f_Init() { LaunchWide<C_Fader>::set(*this); }
+
+void C_Fader::f_Start(std::function<void()> _callback) {
+  C_Fader& fader = LaunchWide<C_Fader>::get();
+  fader.m_methodCallback = std::move(_callback);
+  fader.m_step = 0;
+  fader.m_isOn = true;
+  fader.object().setActive(true);
+  C_GameScenes::f_SetIsClicked(true);
+}
+
+void C_Fader::update() {
+  m_step = clamp01(m_step + (m_isOn ? frameTime() : -frameTime()));
+  m_spRen.color.a = m_step;
+  if (m_isOn && m_step == 1) {
+    m_methodCallback();
+    m_isOn = false;
+  } else if (!m_isOn && m_step == 0) {
+    object().setActive(false);
+    C_GameScenes::f_SetIsClicked(false);
+  }
+}
+
+}  // namespace game

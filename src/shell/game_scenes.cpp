@@ -1,0 +1,89 @@
+#include "shell/game_scenes.h"
+
+#include "services/ads/zirk_support.h"
+#include "shell/audio/audio.h"
+#include "shell/celebration/ending_fx.h"
+#include "shell/common/launch_wide.h"
+#include "shell/fader.h"
+#include "shell/menus/main_menu.h"
+#include "shell/scene_rules.h"
+#include "shell/voyage/level_sea.h"
+
+namespace game {
+
+C_GameScenes& C_GameScenes::self() { return LaunchWide<C_GameScenes>::get(); }
+
+void C_GameScenes::f_Init() {
+  LaunchWide<C_GameScenes>::set(*this);
+  m_isClicked = false;
+}
+
+C_MainMenu& C_GameScenes::f_GetMainMenu() { return dynamic_cast<C_MainMenu&>(f_GetRoot(SceneType::mainMenu)); }
+C_LevelSea& C_GameScenes::f_GetLevelSea() { return dynamic_cast<C_LevelSea&>(f_GetRoot(SceneType::levelSea)); }
+
+void C_GameScenes::f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted) {
+  self().start("stopSounds", self().stopSounds({_from, _to, _isFirstTime, _isCompleted}));
+}
+
+Routine C_GameScenes::stopSounds(Change change) {
+  constexpr float kSoundFadeTime = 0.55f;  // seconds
+  C_Audio::f_StopLPAll();
+  C_Audio::f_StopVCAll();
+  C_Audio::f_StopFXAll();
+  co_await seconds(kSoundFadeTime);
+  // A scene runs on under the fade, and may have asked for a change of its own just before it was switched off.
+  if (change.from != me_sceneType) co_return;
+  underFade_ = change;
+  C_Fader::f_Start([this] { OnNext(); });
+}
+
+void C_GameScenes::OnNext() {
+  const auto [from, to, isFirstTime, isCompleted] = underFade_;
+  f_SceneOff(from);
+  C_Audio::f_SilenceScene();
+  const bool identical = f_CheckIfIdentical(from, to);
+  if (!identical) C_Audio::f_StopCurrentMusicBG();
+  f_IsInterShow(from, to);
+  f_SceneOn(to, isFirstTime, isCompleted);
+  if (const auto music = musicOf(to); music && (!identical || C_Audio::f_CheckIfNoMusic())) {
+    C_Audio::f_PlayMusicBG(*music);
+  }
+}
+
+void C_GameScenes::f_SceneOn(SceneType _to, bool _isFirstTime, bool _isCompleted) {
+  mc_EndingFX->f_DeactivateEnd();
+  me_gameStep = gameStepOf(_to);
+  if (_to == SceneType::levelSea && !_isFirstTime) {
+    f_GetLevelSea().f_ReturnToScene(_isCompleted);
+  } else {
+    f_GetRoot(_to).f_LoadLevel({me_shipType, me_boxType, me_passangerType, _isFirstTime ? 0 : 1});
+  }
+  me_sceneType = _to;
+}
+
+bool C_GameScenes::f_CheckIfIdentical(SceneType _from, SceneType _to) {
+  return musicOf(_from) && musicOf(_from) == musicOf(_to);
+}
+
+void C_GameScenes::f_IsInterShow(SceneType _from, SceneType _to) {
+  if (asksForInterstitial(_from, _to)) ZirkSupport::InterstitialShow({});
+}
+
+void C_GameScenes::f_StartAt(const Shortcut& shortcut) {
+  using enum C_Enums::PassangerType;
+  f_SetShipType(shortcut.ship);
+  f_SetBoxType(shortcut.box);
+  if (gameStepOf(shortcut.scene) == C_Enums::GameStep::stepMiniGame) {
+    // The stop needs a voyage to go back to, and what the scenes before it would have handed on.
+    f_SetPassangerType(Mouse);
+    f_SetDrownArray({Cat, Dog, Rabbit});
+    f_SetVillagersArray({Sheep, Mouse, Elephant});
+    f_GetLevelSea().planFirstStop(shortcut.scene);
+    self().f_SceneOn(SceneType::levelSea, true, true);
+    f_SceneOff(SceneType::levelSea);
+  }
+  self().f_SceneOn(shortcut.scene, true, true);
+  if (const auto music = musicOf(shortcut.scene)) C_Audio::f_PlayMusicBG(*music);
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "shell/scene_root.h"
+
+namespace game {
+
+class C_EndingFX;
+class C_LevelSea;
+class C_MainMenu;
+
+/// Three animals, as `PassangerType` values.
+using AnimalTrio = std::array<PassangerType, 3>;
+
+/// A start somewhere other than the menu, for trying a scene out.
+struct Shortcut {
+  SceneType scene;
+  ShipType ship;
+  BoxType box;
+};
+
+/// The scene controller: it knows every root, keeps what scenes hand on to one another, and changes between them.
+class C_GameScenes : public Component {
+ public:
+  void f_Init();
+  /// Registers a root under its own scene type.
+  void f_SetRoot(SceneRoot& root) { roots_.at(indexOf(root.f_GetSceneType())) = &root; }
+  void f_SetEndingFX(C_EndingFX& endingFX) { mc_EndingFX = &endingFX; }
+
+  /// Fades sound and screen out, switches scenes, and fades back. `_isFirstTime` chooses between a fresh hub and a
+  /// return to it, or between the two halves of a story scene; `_isCompleted` tells the hub that the stop was won.
+  static void f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted);
+  /// Opens a scene at once, as if a voyage had led there.
+  static void f_StartAt(const Shortcut& shortcut);
+  /// Whether both are in one music group.
+  static bool f_CheckIfIdentical(SceneType _from, SceneType _to);
+
+  static SceneRoot& f_GetRoot(SceneType scene) { return *self().roots_.at(indexOf(scene)); }
+  static C_MainMenu& f_GetMainMenu();
+  static C_LevelSea& f_GetLevelSea();
+  static SceneRoot& f_GetLevelDrown() { return f_GetRoot(SceneType::levelDrown); }
+  static SceneRoot& f_GetLevelCollect() { return f_GetRoot(SceneType::levelCollect); }
+  static SceneRoot& f_GetLevelStorm() { return f_GetRoot(SceneType::levelStorm); }
+  static SceneRoot& f_GetLevelVillage() { return f_GetRoot(SceneType::levelVillage); }
+  static SceneRoot& f_GetLevelFishing() { return f_GetRoot(SceneType::levelFishing); }
+  static SceneRoot& f_GetLevelPirates() { return f_GetRoot(SceneType::levelPirates); }
+  static SceneRoot& f_GetLevelTornado() { return f_GetRoot(SceneType::levelTornado); }
+  static SceneRoot& f_GetLevelCrabs() { return f_GetRoot(SceneType::levelCrabs); }
+  static SceneRoot& f_GetTalkSeahorseEnd() { return f_GetRoot(SceneType::talkSeahorseEnd); }
+  static SceneRoot& f_GetTalkOctopusEnd() { return f_GetRoot(SceneType::talkOctopusEnd); }
+  static SceneRoot& f_GetTalkEndBox0() { return f_GetRoot(SceneType::talkEndBox0); }
+  static SceneRoot& f_GetTalkEndBox1() { return f_GetRoot(SceneType::talkEndBox1); }
+  static C_EndingFX& f_GetEndingFX() { return *self().mc_EndingFX; }
+
+  static ShipType f_GetShipType() { return self().me_shipType; }
+  static void f_SetShipType(ShipType _type) { self().me_shipType = _type; }
+  static BoxType f_GetBoxType() { return self().me_boxType; }
+  static void f_SetBoxType(BoxType _type) { self().me_boxType = _type; }
+  static PassangerType f_GetPassangerType() { return self().me_passangerType; }
+  static void f_SetPassangerType(PassangerType _type) { self().me_passangerType = _type; }
+  static C_Enums::SeahorseHouse f_GetSeahorseHouse() { return self().me_seahorseHouse; }
+  static void f_SetSeahorseHouse(C_Enums::SeahorseHouse _house) { self().me_seahorseHouse = _house; }
+  static AnimalTrio f_GetDrownArray() { return self().mm_drownAnimals; }
+  static void f_SetDrownArray(AnimalTrio _animals) { self().mm_drownAnimals = _animals; }
+  static AnimalTrio f_GetVillagersArray() { return self().mm_villagers; }
+  static void f_SetVillagersArray(AnimalTrio _villagers) { self().mm_villagers = _villagers; }
+  static SceneType f_GetSceneType() { return self().me_sceneType; }
+  static C_Enums::GameStep f_GetGameStep() { return self().me_gameStep; }
+
+  /// The input lock: while it is set, no button and no ship on offer takes a tap.
+  static bool f_GetIsClicked() { return self().m_isClicked; }
+  static void f_SetIsClicked(bool _isClicked) { self().m_isClicked = _isClicked; }
+
+ private:
+  struct Change {
+    SceneType from;
+    SceneType to;
+    bool isFirstTime;
+    bool isCompleted;
+  };
+
+  static C_GameScenes& self();
+
+  Routine stopSounds(Change change);
+  void OnNext();
+  static void f_SceneOff(SceneType _from) { f_GetRoot(_from).f_GoToAnotherScene(); }
+  void f_SceneOn(SceneType _to, bool _isFirstTime, bool _isCompleted);
+  static void f_IsInterShow(SceneType _from, SceneType _to);
+
+  std::array<SceneRoot*, kSceneCount> roots_{};
+  C_EndingFX* mc_EndingFX = nullptr;
+  Change underFade_{};
+
+  ShipType me_shipType = ShipType::ship_0;
+  BoxType me_boxType = BoxType::box_0;
+  PassangerType me_passangerType = PassangerType::Cat;
+  C_Enums::SeahorseHouse me_seahorseHouse = C_Enums::SeahorseHouse::house0;
+  AnimalTrio mm_drownAnimals{};
+  AnimalTrio mm_villagers{};
+  SceneType me_sceneType = SceneType::mainMenu;
+  C_Enums::GameStep me_gameStep = C_Enums::GameStep::stepMenu;
+  bool m_isClicked = false;
+};
+
+}  // namespace game

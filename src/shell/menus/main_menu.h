@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/scene_root.h"
+
+namespace game {
+
+struct MainMenuData {
+  Object& mh_buttonRate;
+};
+
+class C_MainMenu : public Behaviour<MainMenuData, SceneRoot> {
+ public:
+  using Behaviour::Behaviour;
+
+  /// For the rest of the launch.
+  void ButtonRateHide() { mh_buttonRate.setActive(false); }
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "games/helping/drown/level_drown.h"
+
+#include "stage/props/controls.h"
+#include "stage/props/fleet.h"
+#include "stage/props/sea.h"
+#include "stage/scenes.h"
+
+namespace stage {
+namespace {
+
+constexpr Vec2 kBoat{0, -0.9f};  // the middle of its waterline
+constexpr float kDeck = 0.13f;   // above that
+constexpr Place kCub{.at = {-0.05f, kDeck}, .scale = 0.9f};
+
+struct Cry {
+  Voice clip;
+  int source;
+};
+
+/// By `PassangerType`. The hub never picks two animals that share a call.
+constexpr std::array<Cry, kPassangerCount> kCries{{{Voice::Help_CatSheep, 1},
+                                                   {Voice::Help_DogElephant, 2},
+                                                   {Voice::Help_DogElephant, 3},
+                                                   {Voice::Help_RabbitMouse, 4},
+                                                   {Voice::Help_RabbitMouse, 5},
+                                                   {Voice::Help_CatSheep, 6}}};
+
+/// Open water, with what is left of the animals' outing.
+void addScenery(Object& root) {
+  addSea(root, {.horizon = 0.62f, .waterline = kBoat.y, .sun = std::nullopt});
+  addSprite(root, "hub/island0", {Layer::Sea, 5}, {.at = {1.05f, 0.56f}, .scale = 0.6f});
+  addRig(root, "hubPalms", {Layer::Sea, 6}, {.at = {1.05f, 0.63f}, .scale = 0.6f});
+  addSprite(root, "hub/island5", {Layer::Sea, 5}, {.at = {-1.85f, 0.54f}, .scale = 0.6f});
+  addSprite(addBob(root, 0.01f, 1.6f), "drown/capsized", {Layer::Sea, 15}, {.at = {-0.55f, 0.42f}, .scale = 0.8f});
+  addRig(root, "hubGull", Layer::Background, {.at = {1.85f, -0.35f}});
+  addRig(root, "hubTurtle", Layer::Background, {.at = {-1.85f, -0.3f}, .scale = 0.8f});
+}
+
+Object& addLifeboat(Object& root) {
+  Object& boat = root.addChild("lifeboat", kBoat);
+  addSprite(boat, "drown/lifeboat/pennant", Layer::ShipBack);
+  addSprite(boat, "drown/lifeboat/hull", Layer::ShipFront);
+  return boat;
+}
+
+C_DrownLifeBuoy& addLifeBuoy(Object& root, Bear& cub, const Link<C_DrownAnimalsPool>& pool) {
+  Object& paws = root.addChild("lifeBuoy", kBoat + kCub.at + kCubGrip * kCub.scale);
+  addCollider(paws, "ship", Circle{0.12f});  // around the rope's origin, so it meets an animal from any side
+  Object& rope = addSprite(paws, "drown/rope", Layer::Passanger).object();
+  Sprite& ring = addBlankSprite(paws, "ring", {Layer::Passanger, 1});
+
+  auto buoy = Link<C_DrownLifeBuoy>::later();
+  auto& trigger = ring.object().add<C_DrownBuoyTrigger>(
+      {.mc_DrownLifeBuoy = buoy, .mh_collider = addTrigger(ring.object(), "", Circle{0.08f})});
+  return buoy.bind(
+      paws.add<C_DrownLifeBuoy>({.mh_objRopeTransf = rope,
+                                 .mh_objCirclePointTransf = rope.addChild("ropeEnd", {0, -0.5f}),
+                                 .mh_objCircleSprRend = ring,
+                                 .mh_skelAnimationBear = cub.f_GetSkelAnimation(),
+                                 .mm_circleSprites = {&picture("drown/ring/rest"), &picture("drown/ring/turned")},
+                                 .m_smoothTime = 0.25f,
+                                 .mc_DrownBuoyTrigger = trigger,
+                                 .mc_DrownAnimalsPool = pool}));
+}
+
+}  // namespace
+
+SceneRoot& buildLevelDrown(Object& root) {
+  addScenery(root);
+  Object& boat = addLifeboat(root);
+  Bear& cub = addCub(boat, Layer::Bear, kCub);
+  auto& deck = boat.add<C_DrownShipPoints>(
+      {.mmh_pointsShip = {&boat.addChild("seat", {0.36f, kDeck}), &boat.addChild("seat", {-0.45f, kDeck}),
+                          &boat.addChild("seat", {0.7f, kDeck})}});
+  auto& water = root.add<C_DrownWaterPoints>(
+      {.mmh_pointsWater = {&root.addChild("water", {-0.92f, -0.05f}), &root.addChild("water", {0.12f, 0.2f}),
+                           &root.addChild("water", {0.92f, -0.08f})}});
+
+  auto pool = Link<C_DrownAnimalsPool>::later();
+  auto help = Link<C_DrownHelp>::later();
+  auto& buoy = addLifeBuoy(root, cub, pool);
+
+  std::array<Template<C_DrownAnimal>, kPassangerCount> animals;
+  for (size_t kind = 0; kind < kPassangerCount; ++kind) {
+    animals[kind] = [kind, pool, help, &deck, &buoy](Object& animal) -> C_DrownAnimal& {
+      return animal.add<C_DrownAnimal>(
+          {.mh_skelAnimation = animal.add<Skeleton>(rig(rigOf(static_cast<PassangerType>(kind))), Layer::Middle),
+           .mh_collider = addTrigger(animal, "", Circle{0.2f, {0, 0.13f}}),
+           .m_audioSourceNumb = kCries[kind].source,
+           .m_audioClipNumb = kCries[kind].clip,
+           .mh_objAnimalPoint = buoy.sceneData().mh_objCirclePointTransf,
+           .mc_DrownShipPoints = deck,
+           .mc_DrownLifeBuoy = buoy,
+           .mc_DrownAnimalsPool = pool,
+           .mc_DrownHelp = help});
+    };
+  }
+  pool.bind(root.addChild("animals").add<C_DrownAnimalsPool>(
+      {.mm_objAnimalsPrefabs = animals, .mc_DrownWaterPoints = water, .m_animalsNumber = kDrownAnimalCount}));
+  help.bind(root.add<C_DrownHelp>({.mc_DrownAnimalsPool = *pool, .m_timer = 5}, addHand(root)));
+
+  return root.add<C_LevelDrown>(
+      {.mc_DrownAnimalsPool = *pool,
+       .mc_DrownLifeBuoy = buoy,
+       .mc_DrownPlayer = root.add<C_DrownPlayer>({.mc_DrownAnimalsPool = *pool, .mc_DrownHelp = *help}, cub),
+       .mc_DrownShipPoints = deck,
+       .mc_DrownHelp = *help});
+}
+
+}  // namespace stage

@@ -1,0 +1,11 @@
+#include "stage/props/sea.h"
+#include "stage/scenes.h"
+
+namespace stage {
+
+SceneRoot& buildTalkStart(Object& root) {
+  addSea(root, {});
+  return root.add<SceneRoot>();
+}
+
+}  // namespace stage

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "bake/art/image.h"
+#include "bake/art/keyframes.h"
+
+namespace bake {
+
+/// What sources come to before they are packed.
+struct Cuttings {
+  std::vector<Cutout> pictures;
+  Json rigs = Json::object();
+  Json font = Json::array();
+};
+
+struct Source {
+  std::filesystem::path file;
+  std::string name;    // of the picture or rig
+  std::string folder;  // its first folder below art/ or rigs/
+  bool isRig = false;
+};
+
+/// Every SVG below `assets`/art and `assets`/rigs, in a fixed order.
+std::vector<Source> findSources(const std::filesystem::path& assets);
+
+/// Renders the sources on all cores. Throws an error that names the first damaged file.
+Cuttings cutSources(const std::vector<Source>& sources);
+
+}  // namespace bake

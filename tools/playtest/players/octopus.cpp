@@ -1,0 +1,7 @@
+#include "playtest/players/players.h"
+
+namespace playtest {
+
+void playLevelOctopus(Turn&) {}
+
+}  // namespace playtest

@@ -1,0 +1,39 @@
+#include "playtest/turn.h"
+
+#include "shell/common/hint_hand.h"
+
+namespace playtest {
+
+bool Turn::waitsForHint() const {
+  return isPatient() && std::ranges::none_of(all<game::HintHand>(), &game::HintHand::isInSight);
+}
+
+const Object* Turn::named(std::string_view name) const {
+  const Object* found = nullptr;
+  root_.forEachBelow([&](const Object& object) {
+    if (!found && object.isActive() && object.name == name) found = &object;
+  });
+  return found;
+}
+
+std::vector<const Collider*> Turn::touchable(std::string_view tag) const {
+  const Rect view = root_.world().screen().view();
+  std::vector<const Collider*> found;
+  root_.forEachBelow([&](const Object& object) {
+    const Collider* collider = object.tag == tag ? object.find<Collider>() : nullptr;
+    if (collider && collider->isActive() && !collider->shape().isEmpty() && view.contains(centreOf(*collider))) {
+      found.push_back(collider);
+    }
+  });
+  return found;
+}
+
+void Turn::drag(Vec2 from, Vec2 to, float seconds) {
+  const Rect view = root_.world().screen().view();
+  gestures_.push_back({.duration = seconds,
+                       .touches = true,
+                       .from = glm::clamp(from, view.min, view.max),
+                       .to = glm::clamp(to, view.min, view.max)});
+}
+
+}  // namespace playtest
