@@ -88,6 +88,7 @@ TEST_P(Reentering, AfterBackAtAnyMomentPlaysAsTheFirstTime) {
   const SceneType scene = GetParam();
   const auto expected = [scene] {
     Game fresh({.scene = "mainMenu"});
+    fresh.step();  // a scene is entered within a frame, and its motions take their first step in it
     return visit(fresh, scene);
   }();
 

@@ -30,10 +30,10 @@ void addScenery(Object& root) {
   addSea(root, {.horizon = 0.62f, .waterline = kBoat.y, .sun = std::nullopt});
   addSprite(root, "hub/island0", {Layer::Sea, 5}, {.at = {1.05f, 0.56f}, .scale = 0.6f});
   addRig(root, "hubPalms", {Layer::Sea, 6}, {.at = {1.05f, 0.63f}, .scale = 0.6f});
-  addSprite(root, "hub/island5", {Layer::Sea, 5}, {.at = {-1.85f, 0.54f}, .scale = 0.6f});
+  addSprite(root, "hub/island5", {Layer::Sea, 5}, {.at = {-1.2f, 0.55f}, .scale = 0.5f});
   addSprite(addBob(root, 0.01f, 1.6f), "drown/capsized", {Layer::Sea, 15}, {.at = {-0.55f, 0.42f}, .scale = 0.8f});
-  addRig(root, "hubGull", Layer::Background, {.at = {1.85f, -0.35f}});
-  addRig(root, "hubTurtle", Layer::Background, {.at = {-1.85f, -0.3f}, .scale = 0.8f});
+  addRig(root, "hubGull", Layer::Background, {.at = {2.02f, -0.35f}});
+  addRig(root, "hubTurtle", Layer::Background, {.at = {-2.04f, -0.3f}, .scale = 0.8f});
 }
 
 Object& addLifeboat(Object& root) {
