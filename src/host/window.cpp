@@ -1,27 +1,23 @@
 #include "host/window.h"
 
-#include <string_view>
-
 namespace host {
 namespace {
 
-constexpr const char* kOffscreenDriver = "offscreen";
+/// Named, because with no display SDL would fall back on a driver that shows nothing and the game would run on unseen.
+const char* driversFor(Window::Mode mode) {
+  if (mode == Window::Mode::offscreen) return "offscreen";
+  return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM";
+}
 
 /// Hints must be set before the video subsystem starts. The environment overrides each of them.
 Uint32 videoWithHints(Window::Mode mode) {
-  if (mode == Window::Mode::offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, driversFor(mode));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // until the application says otherwise
   return SDL_INIT_VIDEO;
-}
-
-/// With no display SDL falls back on a driver that shows nothing, where the game would run on unseen.
-bool fellBackToNothing() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == kOffscreenDriver || driver == "dummy");
 }
 
 Uint32 flagsFor(Window::Mode mode) {
@@ -33,8 +29,7 @@ Uint32 flagsFor(Window::Mode mode) {
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, Mode mode) : video_(videoWithHints(mode)) {
-  if (!video_.isRunning()) throw sdlError("there is no display");
-  if (fellBackToNothing()) throw std::runtime_error("there is no display to open a window on");
+  if (!video_.isRunning()) throw sdlError("there is no display to open a window on");
 
   // Asking for GL now spares SDL from making the window a second time for the renderer.
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {

@@ -6,9 +6,11 @@
 namespace engine {
 
 Rect Sprite::localBounds() const {
+  constexpr float kEndless = 1000;
   if (!picture) return {};
   Rect bounds = drawnArea();
   bounds.min.y -= skirt;
+  if (isStrip) bounds = {{-kEndless, bounds.min.y}, {kEndless, bounds.max.y}};
   if (flipX) bounds = {{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}};
   return bounds;
 }

@@ -1,0 +1,115 @@
+#include <nlohmann/json.hpp>
+
+#include "support/process.h"
+
+namespace tests {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+std::vector<json> answersTo(const std::string& commands, std::vector<std::string> options) {
+  options.insert(options.begin(), programPath("playtest"));
+  Process playtest(options, commands);
+  EXPECT_EQ(playtest.exitCode(), 0) << playtest.err();
+  std::vector<json> answers;
+  std::istringstream lines(playtest.out());
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  return answers;
+}
+
+void expectOneLineNaming(const std::string& thing, const std::vector<std::string>& command,
+                         const std::string& input = "") {
+  Process program(command, input);
+  EXPECT_THAT(program.exitCode(), testing::Optional(testing::Ne(0))) << thing;
+  EXPECT_THAT(program.err(), testing::HasSubstr(thing));
+  EXPECT_EQ(std::ranges::count(program.err(), '\n'), 1) << program.err();
+}
+
+TEST(Playtest, TheSameSeedAndCommandsGiveTheSameAnswers) {
+  const std::string commands = "play 9\nplay 9\nplay 9\nplay 60\nplay 60\nplay 9\nlook\n";
+  const auto first = answersTo(commands, {"--seed", "5"});
+  EXPECT_TRUE(first == answersTo(commands, {"--seed", "5"}));
+  EXPECT_TRUE(first != answersTo(commands, {"--seed", "6"}));
+}
+
+TEST(Playtest, AnswersEachLineAndGoesOnAfterABadOne) {
+  const TempFolder folder;
+  const auto answers = answersTo(
+      "wait 1\nwait\nwait -1\npress 1\nfly\n\nlook now\nshot /no/such/folder.png\npress 0.5 0.25\nlook\nshot " +
+          folder.path() + "/a.png\n",
+      {"--scene", "levelDrown", "--fps", "20", "--size", "400x300"});
+  ASSERT_EQ(answers.size(), 11u);
+  for (size_t i = 1; i <= 7; ++i) EXPECT_TRUE(answers[i].contains("error")) << answers[i];
+  EXPECT_EQ(answers[8]["time"], 1.05);
+  EXPECT_EQ(answers[8]["sounds"].size(), 1u);
+  EXPECT_EQ(answers[9]["roots"], json{"levelDrown"});
+  const auto& objects = answers[9]["objects"];
+  const auto animal = std::ranges::find_if(objects, [](const json& object) { return object["name"] == "animal_0"; });
+  ASSERT_NE(animal, objects.end());
+  EXPECT_EQ((*animal)["animation"], "inWater1");
+  EXPECT_EQ((*animal)["touch"].size(), 4u);
+  EXPECT_GT(folder.read("a.png").size(), 20000u) << "a blank picture would pack far smaller";
+}
+
+TEST(Install, GivesACopyThatRunsFromAnywhere) {
+  const TempFolder prefix;
+  ASSERT_EQ(Process({"cmake", "--install", programPath(""), "--prefix", prefix.path()}).exitCode(), 0);
+  for (const char* file :
+       {"applications/cub-ahoy.desktop", "icons/hicolor/scalable/apps/cub-ahoy.svg", "doc/cub-ahoy/NOTICES.md"}) {
+    EXPECT_NE(prefix.read(std::string("share/") + file), "") << file;
+  }
+  Process game({"env", "-C", "/", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", prefix.path() + "/bin/cub-ahoy",
+                "--size", "320x240", "--data-dir", prefix.path()});
+  EXPECT_TRUE(eventually([&] { return prefix.read("settings.json") != "" || !game.isRunning(); }))
+      << "the menu is reached";
+  EXPECT_TRUE(game.isRunning()) << game.err();
+}
+
+TEST(BadInput, ABadOptionIsNamed) {
+  const std::pair<const char*, const char*> cases[]{{"--size", "0x0"},  {"--size", "wide"}, {"--scene", "levelMoon"},
+                                                    {"--ship", "6"},    {"--seed", "-1"},   {"--settings", "/no/such"},
+                                                    {"--colour", "red"}};
+  for (const char* program : {"playtest", "cub-ahoy"}) {
+    for (const auto& [option, value] : cases) expectOneLineNaming(option, {programPath(program), option, value});
+  }
+}
+
+TEST(BadInput, NoDisplayIsSaidPlainly) {
+  expectOneLineNaming(
+      "display", {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", programPath("cub-ahoy")});
+}
+
+TEST(BadInput, DamagedBakedArtIsNamed) {
+  const std::string page = assets().art.pages().at(assets().art.picture("sea/sun").page).file.filename();
+  const std::string zeros(fs::file_size(assets().folder / page), '\0');
+  const std::pair<std::string, std::string> cases[]{
+      {"art.json", "{\"pages\": ["}, {"art.json", "{}"}, {page, "short"}, {page, zeros}};
+  for (const auto& [file, text] : cases) {
+    const TempFolder copy;
+    fs::copy(programPath("playtest"), copy.path());
+    fs::copy(assets().folder, copy.path() + "/assets", fs::copy_options::recursive);
+    copy.write("assets/" + file, text);
+    expectOneLineNaming(file, {copy.path() + "/playtest", "--scene", "mainMenu"}, "shot " + copy.path() + "/a.png\n");
+  }
+}
+
+TEST(BadInput, ADamagedSourceFailsTheBakeByName) {
+  const std::string rig =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><g id="a"><circle r="5"/></g></svg>)";
+  const struct {
+    std::string svg, keys, named;
+  } cases[]{{"<svg", "{}", "toy.svg"},
+            {rig, "{", "toy.json"},
+            {rig, R"({"idle": {"duration": 1, "parts": {"tail": {"alpha": [[0, 1]]}}}})", "tail"}};
+  for (const auto& [svg, keys, named] : cases) {
+    const TempFolder sources;
+    fs::create_directories(sources.path() + "/rigs/toys");
+    sources.write("rigs/toys/toy.svg", svg);
+    sources.write("rigs/toys/toy.json", keys);
+    expectOneLineNaming(named, {programPath("bake-art"), sources.path(), sources.path() + "/out"});
+  }
+}
+
+}  // namespace
+}  // namespace tests

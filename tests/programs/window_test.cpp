@@ -1,0 +1,103 @@
+// The real game in a real window, on a display of its own.
+
+#include "support/process.h"
+
+// After everything else, since its macros clash with other headers.
+#include <X11/Xlib.h>
+
+namespace tests {
+namespace {
+
+class RealWindow : public testing::Test {
+ protected:
+  static constexpr int kWidth = 480, kHeight = 360;
+
+  /// Opens a scene, and beside it the same scene without a window, which tells where things are.
+  void open(const std::string& scene) {
+    ASSERT_TRUE(eventually([this] { return server_.out().ends_with('\n'); })) << server_.err();
+    display_ = ":" + std::to_string(std::stoi(server_.out()));
+    twin.emplace(app::Options{.width = kWidth, .height = kHeight, .scene = scene});
+    game.emplace(std::vector<std::string>{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
+                                          programPath("cub-ahoy"), "--scene", scene, "--data-dir", data.path(),
+                                          "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+    ASSERT_TRUE(eventually([this] { return data.read("settings.json") != ""; })) << game->err();
+    window_ = std::to_string(std::stoul(xdotool("search --name Ahoy")));
+  }
+
+  std::string xdotool(const std::string& words) {
+    std::vector<std::string> command{"env", "DISPLAY=" + display_, "xdotool"};
+    std::istringstream stream(words);
+    command.insert(command.end(), std::istream_iterator<std::string>(stream), {});
+    Process tool(command);
+    tool.exitCode();
+    return tool.out();
+  }
+
+  std::string moveTo(Vec2 at) const {
+    const glm::ivec2 pixel = Vec2(size_) / 2.0f + at * Vec2{1, -1} * static_cast<float>(size_.y) / 2.0f;
+    return " mousemove --window " + window_ + " " + std::to_string(pixel.x) + " " + std::to_string(pixel.y);
+  }
+
+  /// To a wider shape, so that the view gets bars at its sides.
+  void resize(glm::ivec2 size) {
+    size_ = size;
+    xdotool("windowsize " + window_ + " " + std::to_string(size.x) + " " + std::to_string(size.y) + " windowmove " +
+            window_ + " 0 0");
+  }
+
+  /// As a window manager asks for it.
+  void close() {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window_);
+    event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    XSendEvent(display.get(), event.xclient.window, False, NoEventMask, &event);
+  }
+
+ private:
+  Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"}};
+  std::string display_;
+  std::string window_;
+  glm::ivec2 size_{kWidth, kHeight};
+
+ protected:
+  TempFolder data;
+  std::optional<Game> twin;
+  std::optional<Process> game;
+};
+
+TEST_F(RealWindow, ClicksLandAfterAResizeAndExitQuits) {
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu"));
+  twin->wait(0.5);
+  const Vec2 exit = twin->object("buttonExit").position();
+  twin->tap(exit);
+  twin->wait(1);
+  const Vec2 yes = twin->object("buttonYes").position();
+
+  resize({1100, 480});
+  EXPECT_TRUE(eventually([&] {
+    xdotool(moveTo(exit) + " click 1 sleep 1" + moveTo(yes) + " click 1 sleep 0.5");
+    return !game->isRunning();
+  }));
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+TEST_F(RealWindow, ADragStartsTheVoyageAndClosingEndsTheGame) {
+  ASSERT_NO_FATAL_FAILURE(open("talkStart"));
+  const Vec2 box = centreOf(*twin->tagged("box").at(0));
+  const Vec2 ship = centreOf(*twin->tagged("Player").at(0));
+  const std::string before = data.read("settings.json");
+
+  EXPECT_TRUE(eventually([&] {
+    xdotool(moveTo(box) + " mousedown 1" + moveTo(ship) + " mouseup 1 sleep 1");
+    return data.read("settings.json") != before;  // the hub has planned a voyage
+  }));
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/game.h"
+
+namespace tests {
+
+/// One of the optimised programs, which lie beside the baked assets.
+std::string programPath(const std::string& name);
+
+/// Polls on the wall clock, for what other processes do. False if it has not happened after a generous time.
+[[nodiscard]] bool eventually(const std::function<bool()>& condition);
+
+/// A child process. It is ended with the test if it still runs.
+class Process {
+ public:
+  explicit Process(std::vector<std::string> command, const std::string& input = "");
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  bool isRunning();
+  /// Waits for its end. Nothing if it was killed by a signal or does not end.
+  std::optional<int> exitCode();
+  std::string out() const { return files_.read("out"); }
+  std::string err() const { return files_.read("err"); }
+
+ private:
+  TempFolder files_;
+  pid_t id_ = 0;
+  std::optional<int> status_;
+};
+
+}  // namespace tests

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bench {
+
+inline void printStartUp() {}
+
+}  // namespace bench
