@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include "stage/game_scene.h"
+#include "stage/viewer/viewer.h"
 
 namespace app {
 namespace {
@@ -47,6 +48,8 @@ Launch::Launch(const Assets& assets, const Options& options, Surroundings surrou
                               .logSink = std::move(surroundings.logSink)},
               .onSoundStarted = std::move(surroundings.onSoundStarted)}) {
   world_.defineScene(kGame, [shortcut = shortcutOf(options)](Object& top) { stage::buildGameScene(top, shortcut); });
+  world_.defineScene(kViewer, stage::buildViewer);
+  world_.defineScene(kSamples, stage::buildSamples);
   world_.loadScene(firstScene(options));
 }
 
