@@ -21,11 +21,11 @@ void addReef(Object& root, Sorting sorting, Place place, std::string_view tall, 
 }
 
 void addLagoon(Object& root) {
-  addSea(root, {.horizon = 0, .waterline = kWaterline, .sun = Vec2{1.45f, 0.72f}});
+  addSea(root, {.horizon = 0, .waterline = kWaterline, .sun = Vec2{1.06f, 0.74f}});
   for (const Place place :
-       {Place{.at = {0.95f, -0.08f}}, Place{.at = {-1.75f, -0.06f}, .scale = 0.8f, .mirrored = true}}) {
+       {Place{.at = {0.68f, -0.08f}}, Place{.at = {-1.75f, -0.06f}, .scale = 0.8f, .mirrored = true}}) {
     Object& atoll = addSprite(root, "seahorse/lagoon/atoll", {Layer::Sea, 5}, place).object();
-    addRig(atoll, "hubPalms", {Layer::Sea, 6}, {.at = {-0.4f, 0.05f}, .scale = 0.75f});
+    addRig(atoll, "hubPalms", {Layer::Sea, 6}, {.at = {-0.16f, 0.05f}, .scale = 0.7f});
   }
   addReef(root, {Layer::Sea, 25}, {.at = {1.35f, -0.54f}, .scale = 0.9f}, "deep/coral2", "deep/coral1");
   addReef(root, {Layer::Sea, 25}, {.at = {-1.75f, -0.55f}, .mirrored = true}, "deep/coral1", "deep/coral2");
@@ -34,13 +34,13 @@ void addLagoon(Object& root) {
   addRig(root, "hubSeaStar", {Layer::Water, 26}, {.at = {1, -0.97f}, .scale = 0.7f});
 }
 
-/// The shell cottage in a cloud, with its parts at `places`, in the house's own units.
+/// The coral castle in a cloud, with its parts at `places`, in the house's own units.
 SpeakerData withHouseCloud(Skeleton& speaker, Object& parent, Place tip, const PerHousePart<Place>& places) {
   const SpeechCloud cloud = addSpeechCloud(parent, tip);
   Object& house = addObject(cloud.inside, "house", {.at = {0, -0.14f}, .scale = 0.42f});
   for (size_t part = 0; part < kHousePartCount; ++part) {
     const Sorting depth{kInCloud.layer, kInCloud.order + kHousePlan[part].order};
-    addSprite(house, housePictureName(HouseType::house0, part), depth, places[part]);
+    addSprite(house, housePictureName(HouseType::house1, part), depth, places[part]);
   }
   return {.mh_skelAnimation = speaker, .mc_TalkCloudScale = &cloud.pulse};
 }
