@@ -21,6 +21,7 @@ void addGarden(Object& parent, const DeepLook& look, Sorting sorting) {
   Object& garden = addScroller(parent, "garden", kPeriod, look.current);
   for (const float shift : {0.0f, kPeriod}) {
     for (const Plant& plant : kPlants) {
+      if (std::abs(plant.x) < look.clearing) continue;
       const Place place{.at = {plant.x + shift, look.sand - plant.sunk}, .scale = plant.scale, .mirrored = plant.x > 0};
       if (plant.name) {
         addSprite(garden, plant.name, sorting, place);

@@ -1,0 +1,28 @@
+#include "stage/props/seahorse_house.h"
+
+namespace stage {
+
+std::string housePictureName(HouseType type, size_t part) {
+  const std::string name = kHousePlan.at(part).name;
+  if (part == kHousePartCount - 1) return "seahorse/" + name;  // both designs fly the same flag
+  return "seahorse/house" + std::to_string(indexOf(type)) + "/" + name;
+}
+
+PerHousePart<const Picture*> housePictures(HouseType type) {
+  PerHousePart<const Picture*> pictures{};
+  for (size_t part = 0; part < kHousePartCount; ++part) pictures[part] = &picture(housePictureName(type, part));
+  return pictures;
+}
+
+Object& addHousePlot(Object& root, Place place) {
+  Object& plot = addObject(root, "house", place);
+  addSprite(plot, "seahorse/rocks/plot", Layer::Background);
+  return plot;
+}
+
+Sprite& addHousePiece(Object& plot, size_t part) {
+  const HousePiece& piece = kHousePlan.at(part);
+  return addBlankSprite(plot, "part_" + std::to_string(part), {Layer::House, piece.order}, {.at = piece.foot});
+}
+
+}  // namespace stage

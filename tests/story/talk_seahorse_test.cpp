@@ -1,0 +1,60 @@
+#include <set>
+
+#include "games/helping/seahorse/house.h"
+#include "shell/celebration/ending_fx.h"
+#include "support/game.h"
+
+namespace tests {
+namespace {
+
+bool plays(Game& game, std::string_view rig, std::string_view animation) {
+  return game.object(rig).find<Skeleton>()->isPlaying(animation);
+}
+
+std::vector<const Picture*> houseOnShow(Game& game) {
+  std::vector<const Picture*> pictures;
+  for (size_t part = 0; part < kHousePartCount; ++part) {
+    pictures.push_back(game.object("part_" + std::to_string(part)).find<Sprite>()->picture);
+  }
+  return pictures;
+}
+
+TEST(TalkSeahorse, TheSeahorseFinishesItsPleaAndCriesOnWhileTheCubAnswers) {
+  Game game({.scene = "talkSeahorse"});
+  ASSERT_TRUE(game.waitUntil([&] { return game.isSounding("Seahorse/TalkSeahorse"); }, 2.1));
+  EXPECT_TRUE(plays(game, "seahorse", "cry_talk"));
+  ASSERT_TRUE(game.waitUntil([&] { return game.isSounding("Bear/TalkSeahorse"); }, 7));
+  EXPECT_FALSE(game.isSounding("Seahorse/TalkSeahorse"));
+  EXPECT_TRUE(plays(game, "seahorse", "cry"));
+}
+
+TEST(TalkSeahorseEnd, ShowsTheHouseThatWasBuilt) {
+  std::set<std::vector<const Picture*>> designs;
+  Game game({.scene = "levelSeahorse"});
+  for (int visit = 0; visit < 10 && designs.size() < kHouseTypeCount; ++visit) {
+    game.jumpTo(SceneType::levelSeahorse);
+    ASSERT_TRUE(game.playUntil([&] { return game.the<C_SeahorseHouse>().f_CheckState(); }, 90));
+    const auto built = houseOnShow(game);
+    ASSERT_TRUE(game.waitForScene("talkSeahorseEnd", 5));
+    EXPECT_EQ(houseOnShow(game), built);
+    designs.insert(built);
+    game.wait(2);
+  }
+  EXPECT_EQ(designs.size(), kHouseTypeCount);
+}
+
+TEST(TalkSeahorseEnd, BothCheerAfterThanksAndGoodbyeAndThePropellerStillTurns) {
+  Game game({.scene = "talkSeahorseEnd"});
+  ASSERT_TRUE(game.waitUntil([] { return C_GameScenes::f_GetEndingFX().f_GetState(); }, 8));
+  EXPECT_EQ(game.timesHeard("ThanksSeahorse"), 1);
+  EXPECT_EQ(game.timesHeard("Bye_All"), 1);
+  EXPECT_TRUE(plays(game, "cub", "happy2"));
+  EXPECT_TRUE(plays(game, "seahorse", "happy"));
+
+  const Quat before = game.object("propeller").localRotation();
+  game.wait(0.2);
+  EXPECT_NE(game.object("propeller").localRotation(), before);
+}
+
+}  // namespace
+}  // namespace tests
