@@ -58,7 +58,7 @@ TEST(Crabs, ACrabThatWaitsAtTheStartOfAnyLaneThrowsNothingAndCanBeHit) {
     waiting.f_MoveToPoint(1);
     game.wait(8);
     EXPECT_EQ(game.timesHeard("HitShip"), 0);
-    game.tap(placeOf(waiting));
+    game.tap(placeOf(waiting) + Vec2{0, 0.12f});  // on its eyes, which show over the rocks
     EXPECT_TRUE(game.waitUntil([&] { return waiting.f_GetIsCatched(); }, 2));
   }
 }

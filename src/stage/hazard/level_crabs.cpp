@@ -34,7 +34,7 @@ C_CrabsCrab& addCrab(Object& crab, const char* rigName, const FruitKind& kind, C
   Object& fruit = crab.addChild("fruit");
   fruit.setActive(false);
   return crab.add<C_CrabsCrab>(
-      {.m_animX = Curve{{0, 0}, {0.18f, -0.2f}, {0.65f, 0.42f}, {1, 0.5f}},
+      {.m_animX = Curve{{0, 0}, {0.12f, -0.14f}, {0.5f, 0.42f}, {1, 0.5f}},
        .m_animY = Curve{{0, 0}, {0.15f, 0.55f}, {0.6f, 1.45f}, {1, 2.5f}},
        .mh_objCrabTransf = body,
        .mh_skelAnimation = addRig(body, rigName, Layer::Crabs, {.scale = kCrabSize}, "run"),
@@ -67,7 +67,7 @@ C_CrabsBubble& addBubble(Object& bubble) {
 
 /// It sits so near the point that the ships rock about that it can stand still, and serve all six.
 C_CrabsCannon& addCannon(Object& root, C_CrabsBubblesPool& bubbles) {
-  Object& cannon = addObject(root, "cannon", {.at = kBerth.at + Vec2{0, 0.085f}, .scale = 0.68f});
+  Object& cannon = addObject(root, "cannon", {.at = kBerth.at + Vec2{0, 0.085f}, .scale = 0.78f});
   addSprite(cannon, "hazard/bubbleCannon/mount", {Layer::HouseParts, 1});
   Object& tube = addSprite(cannon, "hazard/bubbleCannon/tube", {Layer::HouseParts, 2}).object();
   return cannon.add<C_CrabsCannon>({.mh_objTube = tube,

@@ -20,9 +20,9 @@ constexpr int kPiratesOrder = 5;
 
 /// A cove with a treasure island. At 21:9 the fleeing pirates stop short of the edge, so a headland hides them.
 void addCove(Object& root) {
-  addSea(root, {.horizon = kHorizon, .waterline = kBerth.at.y, .sun = Vec2{1.5f, 0.76f}});
-  addSprite(root, "cove/island", {Layer::Sea, 2}, {.at = {-1.15f, 0.12f}});
-  addRig(root, "hubPalms", {Layer::Sea, 3}, {.at = {-1.72f, 0.2f}, .scale = 0.65f});
+  addSea(root, {.horizon = kHorizon, .waterline = kBerth.at.y, .sun = std::nullopt});
+  addSprite(root, "cove/island", {Layer::Sea, 2}, {.at = {-1.24f, 0.12f}});
+  addRig(root, "hubPalms", {Layer::Sea, 3}, {.at = {-1.81f, 0.2f}, .scale = 0.65f});
   addSprite(root, "hub/islet", {Layer::Sea, 1}, {.at = {0.15f, 0.22f}, .scale = 0.4f});
   addRig(root, "hubPalms", {Layer::Sea, 2}, {.at = {0.15f, 0.24f}, .scale = 0.36f, .mirrored = true});
   addSprite(root, "cove/headland", {Layer::Sea, 15}, {.at = {2.1f, -0.16f}});
