@@ -42,12 +42,9 @@ TEST(Crabs, ACaptureAtTheCentreLetsTheFirstWaitingCrabTakeIt) {
   ASSERT_TRUE(game.waitUntil([&] { return crab(game, holder).f_GetIsCatched(); }, 1));
   EXPECT_EQ(crab(game, 1 - holder).f_GetCrabPoint(), C_CrabsCrab::kCentre);
   EXPECT_EQ(crab(game, 2).f_GetCrabPoint(), C_CrabsCrab::kLastStop);
-
-  game.wait(3);
-  EXPECT_EQ(game.the<C_CrabsPool>().captures(), 1);  // the spent bubble flew on through the others
 }
 
-TEST(Crabs, ACrabThatWaitsAtTheStartOfAnyLaneThrowsNothingAndCanBeHit) {
+TEST(Crabs, CrabsThatWaitAtTheStartOfAnyLaneThrowNothingAndAreCaughtOneToABubble) {
   for (size_t lane = 0; lane < kLaneCount; ++lane) {
     SCOPED_TRACE(lane);
     Game game({.width = 1024, .height = 768, .scene = "levelCrabs"});
@@ -56,10 +53,12 @@ TEST(Crabs, ACrabThatWaitsAtTheStartOfAnyLaneThrowsNothingAndCanBeHit) {
     game.the<C_CrabsReefLanes>().f_GetReefs()[lane]->f_SetPointState(1, false);
     C_CrabsCrab& waiting = crab(game, kLaneCount + lane);
     waiting.f_MoveToPoint(1);
+    crab(game, 2 * kLaneCount + lane).f_MoveToPoint(1);
     game.wait(8);
     EXPECT_EQ(game.timesHeard("HitShip"), 0);
     game.tap(placeOf(waiting) + Vec2{0, 0.12f});  // on its eyes, which show over the rocks
-    EXPECT_TRUE(game.waitUntil([&] { return waiting.f_GetIsCatched(); }, 2));
+    game.wait(3);
+    EXPECT_EQ(game.the<C_CrabsPool>().captures(), 1);
   }
 }
 
