@@ -1,0 +1,16 @@
+#include "games/hazard/pirates/progress_bar.h"
+
+#include "games/hazard/pirates/fruits_pool.h"
+
+namespace game {
+
+void C_PiratesProgressPirates::f_StartLevel() { m_fruitsMax = mc_PiratesFruitsPool->f_GetFruitsNumber(); }
+
+// Steps that overlap lose a little length, so it is the count that decides the end.
+Routine C_PiratesProgressPirates::increaseValue() {
+  constexpr float kGrowRate = 8;
+  co_await growTo(length() + lengthOf(1, m_fruitsMax), kGrowRate, ease::linear);
+  if (mc_PiratesFruitsPool->f_GetCompleted() >= m_fruitsMax) mc_PiratesPirateShip.f_RunAway();
+}
+
+}  // namespace game
