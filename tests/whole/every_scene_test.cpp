@@ -89,7 +89,7 @@ using Reentering = testing::TestWithParam<SceneType>;
 TEST_P(Reentering, AfterBackAtAnyMomentPlaysAsTheFirstTime) {
   const SceneType scene = GetParam();
   const auto expected = [scene] {
-    Game fresh({.scene = "mainMenu"});
+    Game fresh({.scene = "mainMenu", .ship = 1});
     fresh.step();  // a scene is entered within a frame, and its motions take their first step in it
     return visit(fresh, scene);
   }();

@@ -21,6 +21,7 @@ void C_LevelSea::f_StartLevel(const SceneArgs& args) {
   mc_SeaPlayer.f_SetPlayer(args._boxType);
   mc_SeaShipsPool.f_SetShip(args._shipType);
   mc_SeaLanes.f_StartLevel();
+  if (std::exchange(firstStop_, std::nullopt)) mc_SeaLanes.f_SetPosition(true);
 }
 
 // The plan is stored at once, so even a voyage that is given up brings the other variants next time.
@@ -28,7 +29,7 @@ void C_LevelSea::f_CreateGamesSet() {
   C_db::GameSet codes = C_db::f_Get();
   std::vector<int> used;
   for (Stop& stop : mm_GamesSet) stop = Stop::following(codes[drawUnused(random(), used, codes.size())]);
-  if (const auto first = std::exchange(firstStop_, std::nullopt)) putFirst(*first);
+  if (firstStop_) putFirst(*firstStop_);
   std::ranges::transform(mm_GamesSet, codes.begin(), &Stop::code);
   C_db::f_Set(codes);
 }

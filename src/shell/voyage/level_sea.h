@@ -25,7 +25,7 @@ class C_LevelSea : public Behaviour<LevelSeaData, SceneRoot> {
 
   /// Sails on after a stop that was won, or else to the same stop again.
   void f_ReturnToScene(bool _isCompleted);
-  /// The next voyage will begin with the stop, and the variant, to which `scene` belongs.
+  /// The next voyage will begin at the stop, and the variant, to which `scene` belongs, as if it had just been reached.
   void planFirstStop(SceneType scene) { firstStop_ = Stop::containing(scene); }
 
   /// How many stops are done, which is also the index of the next one.

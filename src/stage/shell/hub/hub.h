@@ -23,7 +23,7 @@ Skeleton& addIsland(Object& parent, size_t number, Place place);
 std::vector<Template<Object>> islandTemplates();
 std::vector<Template<Object>> animalTemplates();
 
-/// By `StopType`. Each fits within 0.41 units to the right of its origin, and stays clear of the arriving ship.
+/// By `StopType`. The trouble lies within 0.41 units of the origin, which is all that a 4:3 screen shows of it.
 std::array<Template<C_SeaGameType>, kStopCount> markerTemplates();
 
 }  // namespace stage

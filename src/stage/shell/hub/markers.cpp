@@ -120,13 +120,14 @@ SeaMarker& addStorm(Object& marker) {
   storm.addChild("rain", {0.55f, 0.4f})
       .add<Particles>({.picture = picture("fx/drop"),
                        .sorting = {Layer::Background, -1},
-                       .colors = {rgb(0x5aa7f0)},
+                       .colors = {rgb(0x3f7fe0)},
                        .rate = 45,
                        .playsOnEnable = true,
                        .area = {1.7f, 0.1f},
                        .life = {0.5f, 0.7f},
                        .speed = {1.2f, 1.5f},
-                       .heading = {255, 258}});
+                       .heading = {255, 258},
+                       .size = {1.1f, 1.6f}});
   return storm.add<C_SeaStorm>({.mh_skeletonAnimation = addRig(storm, "stormCloud", kFigure, {.at = {-0.08f, 0.34f}})});
 }
 

@@ -38,7 +38,7 @@ C_NightSky& addHubSky(Object& root, const Object& lanes) {
        .mh_objFog = addBand(root, "hub/duskHaze", {Layer::Sea, 21}, kHubSea.horizon - 0.55f, kHubSea.horizon),
        .m_duskSpeed = 2.2f,
        .m_fadeSpeed = 1.9f,
-       .m_skyGradient = {{0, kWhite}, {0.4f, rgb(0xffd9d0, 0.7f)}, {1, rgb(0xffb0b0, 0)}},
+       .m_skyGradient = {{0, kWhite}, {0.4f, rgb(0xffc4f4, 0.65f)}, {1, rgb(0xffa0e8, 0)}},
        .m_waveGradient = {{0, kWhite}, {1, rgb(0xe08cc4)}}});
 }
 
