@@ -75,12 +75,14 @@ void C_GameScenes::f_StartAt(const Shortcut& shortcut) {
   f_SetBoxType(shortcut.box);
   if (gameStepOf(shortcut.scene) == C_Enums::GameStep::stepMiniGame) {
     // The stop needs a voyage to go back to, and what the scenes before it would have handed on.
-    f_SetPassangerType(Mouse);
-    f_SetDrownArray({Cat, Dog, Rabbit});
-    f_SetVillagersArray({Sheep, Mouse, Elephant});
+    const Random dice = self().random();
     f_GetLevelSea().planFirstStop(shortcut.scene);
     self().f_SceneOn(SceneType::levelSea, true, true);
     f_SceneOff(SceneType::levelSea);
+    self().random() = dice;  // a seed plays the scene the same way, whichever voyage was planned
+    f_SetPassangerType(Mouse);
+    f_SetDrownArray({Cat, Dog, Rabbit});
+    f_SetVillagersArray({Sheep, Mouse, Elephant});
   }
   self().f_SceneOn(shortcut.scene, true, true);
   if (const auto music = musicOf(shortcut.scene)) C_Audio::f_PlayMusicBG(*music);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "playtest/look.h"
+#include "shell/voyage/db.h"
 #include "support/game.h"
 
 namespace tests {
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Scene, Finishing, testing::ValuesIn(scenesExcept({level
 /// Enters a scene with the dice set, and describes what is on show at moments of the autoplayer's visit.
 std::vector<std::vector<playtest::Sight>> visit(Game& game, SceneType scene) {
   game.world().random() = game.world().cosmeticRandom() = Random(1);
+  C_db::f_Set({0, 10, 20, 30, 40, 50});  // each voyage flips the variants of the next
   game.jumpTo(scene, ShipType::ship_1, scene == talkEndBox1 ? BoxType::box_1 : BoxType::box_0);
   std::vector<std::vector<playtest::Sight>> moments;
   for (const double seconds : {0.05, 1.0, 4.0, 6.0, 10.0}) {
@@ -87,7 +89,7 @@ using Reentering = testing::TestWithParam<SceneType>;
 TEST_P(Reentering, AfterBackAtAnyMomentPlaysAsTheFirstTime) {
   const SceneType scene = GetParam();
   const auto expected = [scene] {
-    Game fresh({.scene = "mainMenu"});
+    Game fresh({.scene = "mainMenu", .ship = 1});
     fresh.step();  // a scene is entered within a frame, and its motions take their first step in it
     return visit(fresh, scene);
   }();

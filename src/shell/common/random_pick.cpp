@@ -12,4 +12,8 @@ int f_GetRandomExcluding(engine::Random& random, std::span<const int> used, int 
   }
 }
 
+size_t drawUnused(engine::Random& random, std::vector<int>& used, size_t count) {
+  return static_cast<size_t>(used.emplace_back(f_GetRandomExcluding(random, used, 0, static_cast<int>(count))));
+}
+
 }  // namespace game

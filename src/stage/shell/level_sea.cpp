@@ -1,13 +1,80 @@
 #include "shell/voyage/level_sea.h"
 
-#include "stage/props/sea.h"
+#include "stage/props/controls.h"
+#include "stage/props/fleet.h"
 #include "stage/scenes.h"
+#include "stage/shell/hub/hub.h"
 
 namespace stage {
+namespace {
+
+/// Left of the middle, which leaves room on a 4:3 screen for what lies ahead.
+constexpr Berth kBerth{.at = {-0.37f, kHubSea.waterline}, .scale = 0.85f};
+constexpr float kMarkerAhead = 0.92f;  // the world x of a marker when the ship arrives
+
+C_SeaTasksBar& addTasksBar(Object& root) {
+  constexpr Vec2 kFirstSlot = px(-225, 0);
+  constexpr Vec2 kSlotStep = px(90, 0);
+  Object& bar = addSprite(root, "ui/tasksBar", Layer::UI, {.at = {0, 0.85f}, .scale = 1.1f}).object();
+  SeaTasksBarData data{.m_animCurve = {{0, 0}, {0.5f, 1.7f}, {1, 1}}, .mmh_objTasksSprRend = {}, .mm_tasks = {}};
+  for (size_t i = 0; i < kStopCount; ++i) {
+    data.mmh_objTasksSprRend[i] = &addBlankSprite(bar, "slot_" + std::to_string(i), {Layer::UI, 1},
+                                                  {.at = kFirstSlot + kSlotStep * static_cast<float>(i)});
+  }
+  for (size_t i = 0; i < kTaskCount; ++i) data.mm_tasks[i] = &picture("hub/tasks/task" + std::to_string(i));
+  return bar.add<C_SeaTasksBar>(std::move(data));
+}
+
+void addVoyageEnd(Object& lanes) {
+  Object& end = lanes.addChild("voyageEnd", {C_SeaLanes::kVoyageLength, 0});
+  addLighthouse(end, {0.88f, -0.47f});
+  addLeapingDolphin(end, {Layer::Water, 15}, {.at = {0.3f, -0.92f}, .scale = 0.85f}, 3);
+}
+
+}  // namespace
 
 SceneRoot& buildLevelSea(Object& root) {
-  addSea(root, {});
-  return root.add<C_LevelSea>();
+  Object& world = root.addChild("lanes");
+  addVoyageEnd(world);
+  C_NightSky& sky = addHubSky(root, world);
+  C_Speedo& lever = addLever(root);
+  auto& weather = root.add<C_SeaWeatherFadder>(
+      {.mh_objWeatherFadderSprRend = addCover(root, kClear, Layer::Weather), .m_fadeTime = 4});
+
+  auto hub = Link<C_LevelSea>::later();
+  const Fleet fleet = addFleet(root, kBerth);
+  addCubCollider(fleet.cub);
+  auto& player = fleet.home.add<C_SeaPlayer>({.mc_Bear = fleet.cub, .mc_Box = fleet.box});
+  auto& ships = addShipsPool<C_SeaShipsPool>(fleet, [&](const ShipData& ship) -> C_SeaShip& {
+    // Seen only when an arrival takes the ship off the front wave.
+    addSprite(ship.mh_objShipTiltTransf, "hub/wake", {Layer::ShipFront, 4}, {.at = px(0, 42)});
+    return ship.mh_objParent.add<C_SeaShip>(
+        {.mc_SeaPlayer = player, .mc_SeaWeatherFadder = weather, .mc_LevelSea = hub}, ship);
+  });
+
+  auto& lanes = world.add<C_SeaLanes>({.mh_objIslandsLaneTransf = world.addChild("islandsLane"),
+                                       .mh_objGamesLaneTransf = world.addChild("gamesLane"),
+                                       .mh_objAnimalsLaneTransf = world.addChild("animalsLane"),
+                                       .mm_objIslands = islandTemplates(),
+                                       .mm_objGames = markerTemplates(),
+                                       .mm_objAnimals = animalTemplates(),
+                                       .m_startIslandsPoint = 1,
+                                       .m_startGamesPoint = C_SeaLanes::kFirstLegLength + kMarkerAhead,
+                                       .m_startAnimalsPoint = 1.7f,
+                                       .m_stepDistance = C_SeaLanes::kLegLength,
+                                       .m_speed = 1.2f,
+                                       .mc_SeaPlayer = player,
+                                       .mc_Speedo = lever,
+                                       .mc_SeaShipsPool = ships,
+                                       .mc_NightSky = sky,
+                                       .mc_LevelSea = hub});
+  return hub.bind(root.add<C_LevelSea>({.mc_SeaLanes = lanes,
+                                        .mc_SeaShipsPool = ships,
+                                        .mc_SeaPlayer = player,
+                                        .mc_Speedo = lever,
+                                        .mc_SeaTasksBar = addTasksBar(root),
+                                        .mc_SeaWeatherFadder = weather,
+                                        .mc_NightSky = sky}));
 }
 
 }  // namespace stage

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/common/game.h"
+
+namespace game {
+
+struct EnvironmentTapData {
+  Skeleton& mh_skelAnimation;
+  Collider& mh_collider;  // tagged "environment"
+  C_Enums::Environment me_environment;
+};
+
+/// A creature of the scenery. It does its trick when tapped, and once by itself as it nears the middle of the screen.
+class C_EnvironmentTap : public Behaviour<EnvironmentTapData> {
+ public:
+  using Behaviour::Behaviour;
+
+  /// Starts the trick; false if it is already under way.
+  bool f_CheckTap();
+
+ private:
+  void update() override;
+  void onDisable() override;
+  void f_Tap();
+  bool f_CheckIfAppeared();
+  Routine tap();
+
+  bool m_isPlaying = false;
+  bool m_isReached = false;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "shell/voyage/stops.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using enum C_Enums::SceneType;
+
+constexpr int kCodesPerType = 10;
+
+struct Variant {
+  std::vector<SceneType> scenes;  // in the order of play
+  size_t task;
+};
+
+const std::vector<Variant>& variantsOf(StopType type) {
+  static const std::array<std::vector<Variant>, kStopCount> kVariants{{
+      {{{talkLost, levelLost, levelVillage}, 0}, {{levelDrown}, 0}},
+      {{{talkSeahorse, levelSeahorse, talkSeahorseEnd}, 1}},
+      {{{levelCrabs}, 3}, {{levelPirates}, 4}},
+      {{{talkFishing, levelFishing}, 5}, {{talkCollect, levelCollect}, 6}},
+      {{{levelStorm}, 7}, {{levelTornado}, 8}},
+      {{{talkOctopus, levelOctopus, talkOctopusEnd}, 9}},
+  }};
+  return kVariants.at(indexOf(type));
+}
+
+const Variant& variantOf(Stop stop) { return variantsOf(stop.type).at(static_cast<size_t>(stop.variant)); }
+
+}  // namespace
+
+Stop Stop::following(int code) {
+  const auto type = static_cast<StopType>(code / kCodesPerType);
+  return {type, variantsOf(type).size() > 1 && code % kCodesPerType == 0 ? 1 : 0};
+}
+
+Stop Stop::containing(SceneType scene) {
+  for (size_t type = 0; type < kStopCount; ++type) {
+    for (Stop stop{static_cast<StopType>(type), 0}; stop.variant < std::ssize(variantsOf(stop.type)); ++stop.variant) {
+      if (std::ranges::count(variantOf(stop).scenes, scene) > 0) return stop;
+    }
+  }
+  throw std::invalid_argument(std::string(nameOf(scene)) + " belongs to no stop");
+}
+
+int Stop::code() const { return static_cast<int>(type) * kCodesPerType + variant; }
+SceneType Stop::firstScene() const { return variantOf(*this).scenes.front(); }
+size_t Stop::task() const { return variantOf(*this).task; }
+
+}  // namespace game

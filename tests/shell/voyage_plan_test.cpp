@@ -1,0 +1,64 @@
+#include <set>
+
+#include "shell/voyage/level_sea.h"
+#include "support/game.h"
+
+namespace tests {
+namespace {
+
+using enum C_Enums::SceneType;
+using testing::UnorderedElementsAreArray;
+
+const std::vector kFirstVoyage{levelDrown, talkSeahorse, levelPirates, talkCollect, levelTornado, talkOctopus};
+const std::vector kSecondVoyage{talkLost, talkSeahorse, levelCrabs, talkFishing, levelStorm, talkOctopus};
+
+/// The first scene of each stop of the voyage that a launch plans.
+std::vector<SceneType> plannedBy(app::Options options) {
+  options.scene = "levelSea";
+  Game game(options);
+  std::vector<SceneType> scenes;
+  for (const Stop stop : C_GameScenes::f_GetLevelSea().f_GetGamesSet()) scenes.push_back(stop.firstScene());
+  return scenes;
+}
+
+std::vector<SceneType> plannedAfter(const std::string& stored) {
+  const TempFolder data;
+  data.write("settings.json", R"({"0": ")" + stored + R"("})");
+  return plannedBy({.dataDir = data.path()});
+}
+
+TEST(VoyagePlan, VariantsAlternateFromLaunchToLaunch) {
+  const TempFolder data;
+  EXPECT_THAT(plannedBy({.dataDir = data.path()}), UnorderedElementsAreArray(kFirstVoyage));
+  EXPECT_THAT(data.read("settings.json"), testing::ContainsRegex(R"("((1|10|21|31|41|50);?){6}")"));
+  EXPECT_THAT(plannedBy({.dataDir = data.path()}), UnorderedElementsAreArray(kSecondVoyage));
+  EXPECT_THAT(plannedBy({.dataDir = data.path()}), UnorderedElementsAreArray(kFirstVoyage));
+}
+
+TEST(VoyagePlan, TheOrderIsLeftToChance) {
+  std::set<SceneType> firstStops;
+  for (int seed = 0; seed < 8; ++seed) firstStops.insert(plannedBy({.seed = seed}).front());
+  EXPECT_GT(firstStops.size(), 2u);
+}
+
+TEST(VoyagePlan, DamagedTextCountsAsTheDefaultSet) {
+  for (const char* stored :
+       {"", "1;10;21", "1;10;21;31;41;", "1;10;21;31;41;50;50", "1;10;2x;31;41;50", "1;10;21;31;41;99999999999",
+        "-1;10;21;31;41;50", "1;10;21;31;41;60", "1;10;21;21;41;50"}) {
+    EXPECT_THAT(plannedAfter(stored), UnorderedElementsAreArray(kFirstVoyage)) << stored;
+  }
+}
+
+TEST(VoyagePlan, AnyLastDigitButZeroIsFollowedByTheFirstVariant) {
+  EXPECT_THAT(plannedAfter("2;17;29;35;41;53"), UnorderedElementsAreArray(kSecondVoyage));
+}
+
+TEST(VoyagePlan, AShortcutIntoAStopMakesItTheFirstOfAWholeVoyage) {
+  Game game({.scene = "levelVillage"});
+  const C_LevelSea& hub = C_GameScenes::f_GetLevelSea();
+  EXPECT_EQ(hub.f_GetNextScene(), talkLost);
+  EXPECT_THAT(C_db::f_Get(), testing::UnorderedElementsAre(0, 10, 21, 31, 41, 50));
+}
+
+}  // namespace
+}  // namespace tests
