@@ -33,4 +33,9 @@ Routine DragHolder::hop(Vec3 from, Vec3 to, float endScale) {
   m_isFollowing = m_isAnimated = false;
 }
 
+Routine DragHolder::moveOnto(Object& spot, Vec3 from) {
+  co_await hop(from, spot.position(), spot.scale().y / mh_objHeld.scale().y);
+  mh_objHeld.standOn(spot);
+}
+
 }  // namespace game

@@ -44,6 +44,8 @@ class DragHolder : public Behaviour<DragHolderData> {
   Routine hop(Vec3 from, Vec3 to, float endScale = 1);
   /// The thing shows just above `spot` and settles on it.
   Routine settleOn(const Object& spot) { return hop(spot.position() + kHopHeight, spot.position()); }
+  /// A hop after which the thing stands on `spot`, at the spot's size, and moves with it.
+  Routine moveOnto(Object& spot, Vec3 from);
 
   void update() override;
 

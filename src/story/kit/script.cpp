@@ -15,6 +15,12 @@ void Script::f_SetPlayer(const SceneArgs& args) {
   f_PlayScenario(args._levelStep);
 }
 
+void Script::breakOff() {
+  stopAll();
+  mc_Bear.f_HideTalkCloud();
+  mc_Animal.f_HideTalkCloud();
+}
+
 Routine Script::askForHelp(Line plea, Line promise, SceneType game) {
   co_await seconds(kPause);
   co_await mc_Animal.tell(plea);

@@ -32,6 +32,9 @@ class Script : public Behaviour<ScriptData> {
   Skeleton& animal() const { return mc_Animal.f_GetSkelAnimation(); }
   SceneRoot& root() const { return *object().findAbove<SceneRoot>(); }
 
+  /// Ends the dialogue wherever it stands and closes both clouds. The caller runs on to its next wait.
+  void breakOff();
+
   /// Before a game: the animal tells its trouble, the cub promises to help, and the scene changes to `game`.
   Routine askForHelp(Line plea, Line promise, SceneType game);
   /// After a game under water: the animal says thanks, the cub says goodbye, and the celebration begins.

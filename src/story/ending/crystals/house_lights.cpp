@@ -1,0 +1,23 @@
+#include "story/ending/crystals/house_lights.h"
+
+namespace game {
+
+void HouseLights::reset() {
+  for (Sprite* window : mmh_objLightsSprRend) window->color = kClear;
+  tintWalls();
+}
+
+Routine HouseLights::light(Sprite& window) {
+  co_await animate(1 / m_time, [this, &window](float step) {
+    window.color.a = smoothstep(step);
+    tintWalls();
+  });
+}
+
+void HouseLights::tintWalls() {
+  float lit = 0;
+  for (const Sprite* window : mmh_objLightsSprRend) lit += window->color.a;
+  mh_objWallsSprRend.color = lerp(m_unlitColor, kWhite, lit / static_cast<float>(mmh_objLightsSprRend.size()));
+}
+
+}  // namespace game
