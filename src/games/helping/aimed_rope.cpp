@@ -17,6 +17,7 @@ bool AimedRope::isCelebrating() { return C_GameScenes::f_GetEndingFX().f_GetStat
 void AimedRope::update() {
   if (!pointer().pressed || m_isScaling || isCelebrating()) return;
   if (pointer().position.y >= mh_objRopeTransf.position().y) return;
+  ++throwNumber_;
   f_SetRotation();
   f_ScaleRope(f_GetDistance());
 }

@@ -17,6 +17,15 @@ class AimedRope : public Behaviour<AimedRopeData> {
 
   bool isBusy() const { return m_isScaling; }
 
+  /// Holds `load` at `place()` until this throw is over, and lets go even if the next begins at once.
+  template <class Place>
+  Routine carry(Object& load, Place place) const {
+    for (const unsigned thisThrow = throwNumber_; m_isScaling && throwNumber_ == thisThrow;) {
+      load.setPosition2D(place());
+      co_await nextFrame();
+    }
+  }
+
  protected:
   /// A throw of `distance` units, or with 0 the pull back.
   virtual void f_ScaleRope(float distance) = 0;
@@ -35,6 +44,8 @@ class AimedRope : public Behaviour<AimedRopeData> {
   void f_SetRotation() { mh_objRopeTransf.setRotation(turnZ(f_GetAngle())); }
   float f_GetAngle() const;
   float f_GetDistance() const { return distance2D(mh_objRopeTransf.position(), pointer().position); }
+
+  unsigned throwNumber_ = 0;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace stage {
 namespace {
 
 constexpr Berth kBerth{.at = {-0.48f, 0.1f}, .scale = 0.62f};
-constexpr size_t kItemCount = 4;
+constexpr size_t kItemCount = 5;
 constexpr std::array kToys{"ball", "bunny", "car", "drum", "duck", "kite"};
 constexpr std::array kRubbish{"tin", "bottle", "boot", "bones", "core", "peel"};
 
@@ -38,12 +38,12 @@ C_CollectHook& addHook(Object& root, const C_CollectBear& cub) {
        .mh_objHookTransf = claw,
        .mh_objGrabPointTransf = claw.addChild("grabPoint", {0, -0.29f}),
        .mc_Jaws = jaws},
-      AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 2.4f});
+      AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 1.9f});
 }
 
 C_CollectItemsBar& addItemsBar(Object& root, const Link<C_CollectItemsPool>& pool) {
-  constexpr float kPitch = 0.29f;
-  Object& bar = root.addChild("itemsBar", {0.06f, 0.84f});
+  constexpr float kPitch = 0.28f;
+  Object& bar = root.addChild("itemsBar", {0.02f, 0.84f});
   CollectItemsBarData data{
       .mmh_objItemsSprRend = {}, .mm_ItemsTrue = {}, .mm_ItemsFalse = {}, .mc_CollectItemsPool = pool};
   for (size_t i = 0; i < kItemCount; ++i) {

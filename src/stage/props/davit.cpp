@@ -3,7 +3,7 @@
 namespace stage {
 
 Davit addDavit(Object& root, const Berth& berth, float ropeLength) {
-  constexpr Vec2 kPulley = px(425, -182);  // in a ship's own units
+  constexpr Vec2 kPulley = px(425, -166);  // in a ship's own units
   Object& davit = addObject(root, "davit", {.at = berth.at, .scale = berth.scale});
   addSprite(davit, "ship/davit/winch", {Layer::Bear, -1});
   addSprite(davit, "ship/davit/boom", {Layer::ShipFront, 1});

@@ -11,7 +11,7 @@ namespace stage {
 /// Where a shore and the ship lie in a story scene, and the sea around them.
 inline constexpr Place kNearShore{.at = {-0.84f, -0.42f}};
 inline constexpr Berth kNearBerth{.at = {0.54f, -0.64f}, .scale = 0.85f};
-inline constexpr SeaLook kNearSea{.horizon = 0.02f, .waterline = kNearBerth.at.y, .sun = Vec2{1.0f, 0.72f}};
+inline constexpr SeaLook kNearSea{.horizon = 0.02f, .waterline = kNearBerth.at.y, .sun = Vec2{0.38f, 0.7f}};
 
 inline constexpr Sorting kOverCloudPicture{kInCloud.layer, kInCloud.order + 1};
 inline constexpr Place kUnderTheFinger{.at = px(-22, -16), .scale = 0.85f};

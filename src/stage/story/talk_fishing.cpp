@@ -32,7 +32,7 @@ SceneRoot& buildTalkFishing(Object& root) {
   addRig(promise.inside, "fishClown", kInCloud, kUnderTheFinger);
   auto& cub = root.add<C_TalkFishingBear>(SpeakerData{fleet.cub.f_GetSkelAnimation(), &promise.pulse});
   auto& panda = root.add<C_TalkFishingPanda>(
-      withCloud(jetty.panda, jetty.panda.object(), {.at = px(125, -290), .angle = -20}, "fishing/bucketFull"));
+      withCloud(jetty.panda, jetty.panda.object(), {.at = px(135, -262), .angle = -24}, "fishing/bucketFull"));
   auto& script =
       root.add<C_TalkFishingPlayer>({.mm_bucketSpr = {&picture("fishing/bucketEmpty"), &picture("fishing/bucketFull")},
                                      .mh_objBucketSprRend = jetty.bucket},

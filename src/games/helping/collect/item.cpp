@@ -30,10 +30,8 @@ void C_CollectItem::onTrigger(Collider& other) {
 }
 
 Routine C_CollectItem::followHook() {
-  while (mc_CollectHook.isBusy()) {
-    object().setPosition2D(Vec2(mc_CollectHook.f_GetGrabPointPosition()) + kAboveGrabPoint);
-    co_await nextFrame();
-  }
+  co_await mc_CollectHook.carry(object(),
+                                [this] { return Vec2(mc_CollectHook.f_GetGrabPointPosition()) + kAboveGrabPoint; });
   m_isTrash ? f_ToTrashCan() : f_ToBubble();
 }
 

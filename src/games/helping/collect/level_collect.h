@@ -4,11 +4,12 @@
 #include "shell/common/player.h"
 #include "shell/common/ships_pool.h"
 #include "shell/scene_root.h"
+#include "story/kit/story_ships.h"
 
 namespace game {
 
 using C_CollectBear = Bear;
-using C_CollectShip = Ship;
+using C_CollectShip = MooredShip;
 using C_CollectShipsPool = ShipsPoolOf<C_CollectShip>;
 
 class C_CollectPlayer : public Player {

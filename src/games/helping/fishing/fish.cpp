@@ -63,10 +63,7 @@ void C_FishingFish::f_FollowNet() {
 Routine C_FishingFish::followNet() {
   mh_skelAnimation.loop("catch");
   co_await seconds(kStartleTime);
-  while (mc_FishingNet.isBusy()) {
-    object().setPosition2D(mc_FishingNet.f_GetBagPosition());
-    co_await nextFrame();
-  }
+  co_await mc_FishingNet.carry(object(), [this] { return mc_FishingNet.f_GetBagPosition(); });
   mc_FishingNet.f_ThrowStar();
   co_await resize(object(), Vec3{1}, flatScale(0), kShrinkRate);
   object().setActive(false);

@@ -4,12 +4,13 @@
 #include "shell/common/player.h"
 #include "shell/common/ships_pool.h"
 #include "shell/scene_root.h"
+#include "story/kit/story_ships.h"
 
 namespace game {
 
 using C_FishingBear = Bear;
 using C_FishingPlayer = Player;
-using C_FishingShip = Ship;
+using C_FishingShip = MooredShip;
 using C_FishingShipsPool = ShipsPoolOf<C_FishingShip>;
 
 struct LevelFishingData {
