@@ -23,7 +23,7 @@ constexpr std::array<Vec2, 6> kRubbishRow{
 std::string toyPicture(size_t kind) { return std::string("collect/items/") + kToys.at(kind); }
 
 void addScenery(Object& root) {
-  addSea(root, {.horizon = 0.46f, .waterline = kBerth.at.y, .sun = Vec2{-1.75f, 0.72f}});
+  addSea(root, {.horizon = 0.46f, .waterline = kBerth.at.y, .sun = std::nullopt});
   addRig(root, "hubGull", {Layer::Water, 25}, {.at = {-2.03f, -0.45f}});
   addRig(root, "hubTurtle", {Layer::Water, 25}, {.at = {2.05f, -0.48f}, .scale = 0.8f, .mirrored = true});
 }
@@ -36,7 +36,7 @@ C_CollectHook& addHook(Object& root, const C_CollectBear& cub) {
   return davit.pulley.add<C_CollectHook>(
       {.mh_objHookPointTransf = davit.ropeEnd,
        .mh_objHookTransf = claw,
-       .mh_objGrabPointTransf = claw.addChild("grabPoint", {0, -0.29f}),
+       .mh_objGrabPointTransf = claw.addChild("grabPoint", {0, -0.26f}),
        .mc_Jaws = jaws},
       AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 1.9f});
 }

@@ -25,7 +25,7 @@ constexpr FishKind kFishKinds[]{{"fishClown", {0.18f, 0.28f}},  {"fishAngel", {0
 /// The sea, cut away below the ship.
 void addScenery(Object& root) {
   constexpr float kCut = 0;
-  addSea(root, {.horizon = 0.42f, .waterline = kBerth.at.y, .sun = Vec2{-1.75f, 0.72f}, .bottom = kCut - 0.02f});
+  addSea(root, {.horizon = 0.42f, .waterline = kBerth.at.y, .sun = std::nullopt, .bottom = kCut - 0.02f});
   addDeep(root, {.top = kCut, .sand = -0.8f, .layer = Layer::Water});
   addStrip(addSway(root, 0.05f, 2.8f), "fishing/surface", Layer::House, {.y = kCut, .speed = 0.03f});
 }
@@ -55,9 +55,9 @@ C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, con
        .mh_objBagTransf = net.addChild("bag", kBag),
        .mm_netSprite = {&picture("fishing/net/open"), &picture("fishing/net/closed")},
        .mh_objNetSprRend = mesh,
-       .mh_collider = addTrigger(net, "net", Circle{0.25f}),
+       .mh_collider = addTrigger(net, "net", Circle{0.28f}),
        .mc_FishingStarBucket = star},
-      AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 36});
+      AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 44});
 }
 
 }  // namespace
