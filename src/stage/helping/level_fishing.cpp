@@ -1,11 +1,101 @@
-#include "stage/props/sea.h"
+#include "games/helping/fishing/level_fishing.h"
+
+#include "stage/props/controls.h"
+#include "stage/props/davit.h"
+#include "stage/props/deep.h"
+#include "stage/props/shores.h"
 #include "stage/scenes.h"
 
 namespace stage {
+namespace {
+
+constexpr Berth kBerth{.at = {-0.48f, 0.08f}, .scale = 0.58f};
+constexpr Vec2 kBag = px(0, 108);  // below the rope's end
+
+struct FishKind {
+  const char* rig;
+  Range speed;  // units a second: slow enough to be still under the net when it opens
+};
+
+constexpr FishKind kFishKinds[]{{"fishClown", {0.18f, 0.28f}},  {"fishAngel", {0.16f, 0.25f}},
+                                {"fishPuffer", {0.15f, 0.22f}}, {"fishGold", {0.17f, 0.26f}},
+                                {"fishParrot", {0.18f, 0.28f}}, {"fishRay", {0.17f, 0.26f}},
+                                {"fishSardine", {0.22f, 0.3f}}};
+
+/// The sea, cut away below the ship.
+void addScenery(Object& root) {
+  constexpr float kCut = 0;
+  addSea(root, {.horizon = 0.42f, .waterline = kBerth.at.y, .sun = std::nullopt, .bottom = kCut - 0.02f});
+  addDeep(root, {.top = kCut, .sand = -0.8f, .layer = Layer::Water});
+  addStrip(addSway(root, 0.05f, 2.8f), "fishing/surface", Layer::House, {.y = kCut, .speed = 0.03f});
+}
+
+C_FishingBorders& addBorders(Object& root) {
+  constexpr float kOffScreen = 0.24f;  // half a fish
+  return root.add<C_FishingBorders>({.mh_BorderLeftTransf = addEdge(root, -1).addChild("border", {-kOffScreen, 0}),
+                                     .mh_BorderRightTransf = addEdge(root, 1).addChild("border", {kOffScreen, 0}),
+                                     .mh_BorderTopTransf = root.addChild("border", {0, -0.24f}),
+                                     .mh_BorderBottomTransf = root.addChild("border", {0, -0.76f})});
+}
+
+C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, const Link<C_FishingFishesPool>& pool) {
+  const Davit davit = addDavit(root, kBerth, 1 / C_FishingNet::kScalePerUnit);
+  Sprite& mesh = addBlankSprite(davit.pulley, "net", kTackleLayer);
+  Object& net = mesh.object();
+  addSprite(net, "fishing/net/float", {kTackleLayer, 1});
+
+  Object& landing = davit.pulley.addChild("landing", kBag);
+  auto& star =
+      landing.add<C_FishingStarBucket>({.mh_objThis = addSprite(landing, "ui/progressStar", {Layer::UI, -1}).object(),
+                                        .mh_objBucketTransf = bucket,
+                                        .mc_FishingFishesPool = pool});
+  return davit.pulley.add<C_FishingNet>(
+      {.mh_objNetPointTransf = davit.ropeEnd,
+       .mh_objNetTransf = net,
+       .mh_objBagTransf = net.addChild("bag", kBag),
+       .mm_netSprite = {&picture("fishing/net/open"), &picture("fishing/net/closed")},
+       .mh_objNetSprRend = mesh,
+       .mh_collider = addTrigger(net, "net", Circle{0.28f}),
+       .mc_FishingStarBucket = star},
+      AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 44});
+}
+
+}  // namespace
 
 SceneRoot& buildLevelFishing(Object& root) {
-  addSea(root, {});
-  return root.add<SceneRoot>();
+  addScenery(root);
+  const BambooJetty jetty = addBambooJetty(root, {.at = {1.08f, 0.17f}, .scale = 0.58f, .mirrored = true});
+  const Fleet fleet = addFleet(root, kBerth);
+
+  auto pool = Link<C_FishingFishesPool>::later();
+  auto& borders = addBorders(root);
+  auto& net = addNet(root, fleet.cub, jetty.bucketMouth, pool);
+  auto& bar = root.add<C_FishingProgressBar>(addProgressBar(root));
+
+  std::vector<Template<C_FishingFish>> fishes;
+  for (const FishKind& kind : kFishKinds) {
+    fishes.emplace_back([&kind, pool, &borders, &net](Object& fish) -> C_FishingFish& {
+      return fish.add<C_FishingFish>({.mh_skelAnimation = addRig(fish, kind.rig, Layer::Actors, {.scale = 0.85f}),
+                                      .mh_collider = addTrigger(fish, "fish", Circle{0.14f}),
+                                      .m_speedMin = kind.speed.min,
+                                      .m_speedMax = kind.speed.max,
+                                      .mc_FishingFishesPool = pool,
+                                      .mc_FishingBorders = borders,
+                                      .mc_FishingNet = net});
+    });
+  }
+  pool.bind(root.addChild("fishes").add<C_FishingFishesPool>({.mc_FishingNet = net,
+                                                              .mc_FishingProgressBar = bar,
+                                                              .mh_fishesPrefabs = fishes,
+                                                              .m_fishesForWin = 12,
+                                                              .m_fishesMaxSpawn = 15}));
+
+  return root.add<C_LevelFishing>(
+      {.mc_FishingFishesPool = *pool,
+       .mc_FishingProgressBar = bar,
+       .mc_FishingNet = net,
+       .mc_FishingShipsPool = addShipsPool<C_FishingShipsPool>(fleet),
+       .mc_FishingPlayer = fleet.home.add<C_FishingPlayer>({.mc_Bear = fleet.cub, .mc_Box = fleet.box})});
 }
 
 }  // namespace stage
