@@ -21,7 +21,9 @@ void addGarden(Object& parent, const DeepLook& look, Sorting sorting) {
   Object& garden = addScroller(parent, "garden", kPeriod, look.current);
   for (const float shift : {0.0f, kPeriod}) {
     for (const Plant& plant : kPlants) {
-      const Place place{.at = {plant.x + shift, look.sand - plant.sunk}, .scale = plant.scale, .mirrored = plant.x > 0};
+      const Place place{.at = {plant.x + shift, look.sand - plant.sunk * look.growth},
+                        .scale = plant.scale * look.growth,
+                        .mirrored = plant.x > 0};
       if (plant.name) {
         addSprite(garden, plant.name, sorting, place);
       } else {

@@ -9,6 +9,7 @@ struct DeepLook {
   float sand = -0.72f;              // the height of the sea bed
   float current = 0;                // units a second at which the sea bed slides left
   SortingLayer layer = Layer::Sea;  // it takes the orders from 100 to 109 there
+  float growth = 1;                 // the scale of the weed, coral and stones
 };
 
 /// Under water: the deep, shafts of light, a far reef, rising bubbles, and the sand with its weed and coral.
