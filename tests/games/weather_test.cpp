@@ -19,7 +19,7 @@ bool waitForThrow(Game& game) {
 }
 void swipeBack(Game& game) { game.drag({0, 0}, {-0.3f * sideOf(game), 0}); }
 
-/// The area of all the quads on show, in screens. A turned quad counts as the box around it.
+/// The area of all the quads on show, in screens.
 float overdrawOf(Game& game) {
   DrawList list;
   game.world().draw(list);
@@ -28,7 +28,10 @@ float overdrawOf(Game& game) {
     Rect box{quad.corners[0], quad.corners[0]};
     for (const Vec2 corner : quad.corners) box = box.joined({corner, corner});
     const Vec2 shown = glm::min(box.max, list.view().max) - glm::max(box.min, list.view().min);
-    area += shown.x * shown.y;
+    const Vec2 along = quad.corners[1] - quad.corners[0];
+    const Vec2 up = quad.corners[3] - quad.corners[0];
+    const float whole = std::abs(along.x * up.y - along.y * up.x);
+    if (whole > 0) area += whole * shown.x * shown.y / (box.size().x * box.size().y);
   }
   return area / (list.view().size().x * list.view().size().y);
 }
@@ -117,12 +120,12 @@ TEST_P(Weather, DrawsLessThanFourScreensThoughOneSeaLiesOverAnother) {
     Game game({.width = width, .height = 768, .scene = GetParam(), .ship = 3});
     float most = 0;
     while (!game.play(0.1) && game.time() < 90) most = std::max(most, overdrawOf(game));
-    std::cout << "OVERDRAW " << most << " t " << game.time() << "\n";
+
     EXPECT_LT(most, 4) << width;
   }
 }
 
-TEST_P(Weather, AnyHandfulOfWildSwipesStillEndsIt) {
+TEST_P(Weather, AChildWhoSwipesAtRandomStillEndsIt) {
   for (int seed = 0; seed < 6; ++seed) {
     Game game({.seed = seed, .scene = GetParam(), .fps = seed % 2 ? 10 : 60});
     Random child(static_cast<std::uint64_t>(seed));

@@ -11,7 +11,7 @@ namespace {
 void addSkerries(Object& root) {
   constexpr Sorting kFar{Layer::Sea, 2};
   addSprite(root, "weather/stacks", kFar, {.at = {-1.05f, kWeatherHorizon - 0.05f}, .scale = 0.85f});
-  addSprite(root, "weather/stacks", kFar, {.at = {1.95f, kWeatherHorizon - 0.04f}, .scale = 0.7f, .mirrored = true});
+  addSprite(root, "weather/stacks", kFar, {.at = {2.06f, kWeatherHorizon - 0.04f}, .scale = 0.58f, .mirrored = true});
   addRig(root, "umbrellaSeal", {Layer::Sea, 12}, {.at = {1.06f, -0.35f}, .scale = 0.8f});
   addRig(root, "hubGull", {Layer::Sea, 22}, {.at = {-2.02f, -0.6f}, .scale = 0.9f});
 }
@@ -24,8 +24,10 @@ C_StormLightning& addLightning(Object& root, WeatherSea& sea) {
       &addRig(addSway(root, -0.04f, 4), "stormCloud", kBeforeTheBank,
               {.at = {-0.58f, 0.72f}, .scale = 0.6f, .mirrored = true})};
   sea.foul.insert(sea.foul.end(), strikers.begin(), strikers.end());
-  for (const float x : {-1.65f, 0.2f, 1.6f}) {
-    strikers.push_back(&addRig(root, "lightning", kUnderCloudBank, {.at = {x, 0.76f}, .mirrored = x < 0}, {}));
+  // None reaches down to where the ship may be.
+  for (const Place place : {Place{.at = {-1.52f, 0.72f}, .scale = 0.75f, .mirrored = true},
+                            Place{.at = {0.12f, 0.74f}, .scale = 0.45f}, Place{.at = {1.55f, 0.72f}, .scale = 0.75f}}) {
+    strikers.push_back(&addRig(root, "lightning", kUnderCloudBank, place, {}));
   }
   return root.add<C_StormLightning>({.mmh_objLightnings = strikers, .m_timer = 5.5f});
 }
@@ -49,9 +51,10 @@ SceneRoot& buildLevelStorm(Object& root) {
   auto& help = root.add<C_StormHelp>({.mc_StormShipsPool = pool}, addSwipeHint(root, hand), hand);
   const Fleet fleet = addWeatherFleet(root);
   pool.bind(addShipsPool<C_StormShipsPool>(fleet, [&](const ShipData& ship) -> Ship& {
+    auto& tilt = ship.mh_objShipTiltTransf.add<C_StormTilt>({.m_speed = 0.08f});
     return ship.mh_objParent.add<C_StormShip>(
         {.m_maxTilts = 5, .m_maxSpeed = 0.9f, .m_smoothTime = 0.45f, .m_rotateTimer = 3.5f, .mc_StormClearSky = sky},
-        rigForWeather(ship, fleet, help, {.reach = 0.52f, .speed = 0.15f}), ship);
+        rigForWeather(ship, fleet, help, tilt, {.reach = 0.49f, .speed = 0.14f}), ship);
   }));
 
   return root.add<C_LevelStorm>(

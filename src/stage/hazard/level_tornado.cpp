@@ -12,8 +12,8 @@ void addIslands(Object& root) {
   constexpr Sorting kFar{Layer::Sea, 2};
   addRig(root, "windyIsle", kFar, {.at = {0.92f, kWeatherHorizon - 0.06f}, .scale = 0.85f});
   addSprite(root, "hub/island1", kFar, {.at = {-1.05f, kWeatherHorizon - 0.05f}, .scale = 0.5f});
-  addSprite(root, "hub/island2", kFar, {.at = {-1.95f, kWeatherHorizon - 0.04f}, .scale = 0.55f});
-  addRig(root, "hubTurtle", {Layer::Sea, 22}, {.at = {2.03f, -0.6f}, .scale = 0.7f, .mirrored = true});
+  addSprite(root, "hub/island2", kFar, {.at = {-2.06f, kWeatherHorizon - 0.04f}, .scale = 0.44f});
+  addRig(root, "hubTurtle", {Layer::Water, 6}, {.at = {2.03f, -0.84f}, .scale = 0.7f, .mirrored = true});
 }
 
 /// Things that blow in from the right and cross the widest screen. `tumble` is in degrees a second.
@@ -52,8 +52,9 @@ SceneRoot& buildLevelTornado(Object& root) {
   auto& help = root.add<C_TornadoHelp>({.mc_TornadoVortex = vortex}, addSwipeHint(root, hand), hand);
   const Fleet fleet = addWeatherFleet(root);
   auto& pool = addShipsPool<C_TornadoShipsPool>(fleet, [&](const ShipData& ship) -> Ship& {
+    auto& tilt = ship.mh_objShipTiltTransf.add<C_TornadoTilt>({.m_speed = 0.06f});
     return ship.mh_objParent.add<C_TornadoShip>(
-        {.mc_TornadoVortex = vortex}, rigForWeather(ship, fleet, help, {.reach = 0.36f, .speed = 0.11f}), ship);
+        {.mc_TornadoVortex = vortex}, rigForWeather(ship, fleet, help, tilt, {.reach = 0.36f, .speed = 0.11f}), ship);
   });
   vortex.bind(root.add<C_TornadoVortex>(
       {.mh_objTornado = addRig(root, "tornado", {Layer::Sea, 16}, {.at = {0, -0.44f}}).object(),

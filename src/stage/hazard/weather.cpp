@@ -23,7 +23,7 @@ Sea addBareSea(Object& root, Mood mood, const WeatherLook& look) {
 }
 
 Sprite& addRays(Object& root, Vec2 sun) {
-  constexpr float kScale = 0.52f;
+  constexpr float kScale = 0.44f;
   Sprite& rays = addSprite(root, "hazard/sunRays", kRays);
   rays.area = Rect{rays.picture->bounds.min * kScale, rays.picture->bounds.max * kScale}.moved(sun);
   return rays;
@@ -72,7 +72,7 @@ WeatherSea addWeatherSea(Object& root, const WeatherLook& look) {
   sea.foul = {&addCloudBank(root, look)};
   addBreakers(root, look.wind, sea.foul);
   sea.fair.assign(day.clouds.begin(), day.clouds.end());
-  sea.fair.push_back(&addSprite(root, "weather/rainbow", kRainbow, {.at = look.rainbow}));
+  sea.fair.push_back(&addSprite(root, "weather/rainbow", kRainbow, {.at = look.rainbow, .scale = 0.92f}));
   sea.darkWaves.assign(storm.waves.begin(), storm.waves.end());
   sea.covered.assign(day.waves.begin(), day.waves.end());
   sea.covered.insert(sea.covered.end(), {&day.sky, day.sun.back(), &sea.rays});
@@ -129,14 +129,15 @@ Fleet addWeatherFleet(Object& root) {
   return fleet;
 }
 
-WeatherShipData rigForWeather(const ShipData& ship, const Fleet& fleet, WeatherHelp& help, Drift drift) {
+WeatherShipData rigForWeather(const ShipData& ship, const Fleet& fleet, WeatherHelp& help, WeatherTilt& tilt,
+                              Drift drift) {
   return {.m_AnimRot = Curve::eased({{0, 0}, {0.5f, -9}, {1, 0}}),
           .mh_objLeftBorder = ship.mh_objParent.addChild("leftBorder", {-drift.reach, 0}),
           .mh_objRightBorder = ship.mh_objParent.addChild("rightBorder", {drift.reach, 0}),
           .mh_skelAnimationBear = fleet.cub.f_GetSkelAnimation(),
           .m_speed = drift.speed,
           .mc_Help = help,
-          .mc_Tilt = ship.mh_objShipTiltTransf.add<WeatherTilt>({.m_speed = 0.06f})};
+          .mc_Tilt = tilt};
 }
 
 }  // namespace stage

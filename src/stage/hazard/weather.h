@@ -48,6 +48,7 @@ struct Drift {
   float speed;  // units a second
 };
 
-WeatherShipData rigForWeather(const ShipData& ship, const Fleet& fleet, WeatherHelp& help, Drift drift);
+WeatherShipData rigForWeather(const ShipData& ship, const Fleet& fleet, WeatherHelp& help, WeatherTilt& tilt,
+                              Drift drift);
 
 }  // namespace stage

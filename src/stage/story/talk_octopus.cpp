@@ -14,12 +14,12 @@ constexpr Vec2 kOctopus = kQuay + Vec2{0.42f, 0.47f};
 
 /// An old quay in a coral lagoon, with a signpost that points every way but home.
 void addLagoon(Object& root) {
-  addSea(root, {.waterline = kBerth.at.y, .sun = Vec2{1.12f, 0.76f}});
-  addSprite(root, "hub/island5", {Layer::Sea, 5}, {.at = {0.12f, -0.09f}, .scale = 0.5f});
-  addSprite(root, "hub/island0", {Layer::Sea, 5}, {.at = {-1.85f, -0.12f}, .scale = 0.7f});
-  addRig(root, "hubPalms", {Layer::Sea, 6}, {.at = {-1.85f, -0.04f}, .scale = 0.7f});
+  addSea(root, {.waterline = kBerth.at.y, .sun = Vec2{1.1f, 0.73f}});
+  addSprite(root, "hub/island5", {Layer::Sea, 5}, {.at = {0.24f, -0.08f}, .scale = 0.38f});
+  addSprite(root, "hub/island0", {Layer::Sea, 5}, {.at = {-1.55f, -0.09f}, .scale = 0.4f});
+  addRig(root, "hubPalms", {Layer::Sea, 6}, {.at = {-1.55f, -0.045f}, .scale = 0.4f});
   addRig(addSway(root, 0.12f, 6), "hubTurtle", {Layer::Water, 5}, {.at = {0.2f, -0.84f}, .scale = 0.7f});
-  addSprite(root, "hub/island2", {Layer::Sea, 5}, {.at = {1.85f, -0.1f}, .scale = 0.6f});
+  addSprite(root, "hub/island2", {Layer::Sea, 5}, {.at = {2.06f, -0.09f}, .scale = 0.44f});
 
   Object& quay = root.addChild("quay", kQuay);
   const float span = px(400, 0).x;

@@ -1,6 +1,5 @@
 #include "games/hazard/octopus/bear.h"
 
-#include "games/hazard/octopus/lanes.h"
 #include "shell/audio/audio.h"
 
 namespace game {
@@ -26,7 +25,7 @@ void C_OctopusBear::swim() {
 }
 
 void C_OctopusBear::update() {
-  if (pointer().pressed) steer(laneAt(pointer().position.y));
+  if (pointer().pressed) steer(f_DefineLane(pointer().position.y));
   m_bubblesTimer += frameTime();
   if (m_bubblesTimer < kBreathTime) return;
   m_bubblesTimer = 0;

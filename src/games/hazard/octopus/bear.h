@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/hazard/octopus/lanes.h"
 #include "games/hazard/octopus/rocks_pool.h"
 
 namespace game {
@@ -21,6 +22,8 @@ class C_OctopusBear : public Behaviour<OctopusBearData> {
   void f_ResetLevel();
   void f_ChangeLane(int _lane);
   void f_HitByFish();
+  /// The lane that a touch at world `_y` means.
+  static int f_DefineLane(float _y) { return laneAt(_y); }
 
  private:
   void update() override;

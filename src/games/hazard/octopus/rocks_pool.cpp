@@ -48,21 +48,24 @@ void C_OctopusRocksPool::f_FillPool() {
 void C_OctopusRocksPool::f_InstantiateFishes(std::vector<int>& _usedKinds, int _pairNumber, int _freeLane) {
   const auto kindCount = static_cast<int>(mm_fishesPrefabs.size());
   auto side = static_cast<float>(random().side());
-  int number = 0;
-  for (const int lane : {-1, 0, 1}) {
-    if (lane == _freeLane) continue;
+  for (const int number : {0, 1}) {
     const int kind = _usedKinds.emplace_back(f_GetRandomExcluding(random(), _usedKinds, 0, kindCount));
     if (std::ssize(_usedKinds) == kindCount) _usedKinds.clear();
 
-    const std::string name = "fish_" + std::to_string(_pairNumber) + std::to_string(number++);
+    const std::string name = "fish_" + std::to_string(_pairNumber) + std::to_string(number);
     C_OctopusFish& fish = mh_objFishLane.instantiate(mm_fishesPrefabs[static_cast<size_t>(kind)], name);
     const float x =
         kPairSpacing * static_cast<float>(_pairNumber) + std::exchange(side, -side) * random().real(kStagger);
-    fish.object().setPosition({x, heightOfLane(lane), 0});
+    fish.object().setPosition({x, f_GetPositionY(_freeLane, number), 0});
     fish.object().setRotation(fromEuler({0, 180, 0}));
     fish.f_StateChecking();
     ml_fishes.push_back(&fish);
   }
+}
+
+float C_OctopusRocksPool::f_GetPositionY(int _freeLane, int _fish) {
+  const int outerLane = _fish == 0 ? -1 : 1;
+  return heightOfLane(outerLane == _freeLane ? 0 : outerLane);
 }
 
 void C_OctopusRocksPool::placeHouse() {

@@ -33,6 +33,8 @@ class C_OctopusRocksPool : public Behaviour<OctopusRocksPoolData> {
  private:
   void f_FillPool();
   void f_InstantiateFishes(std::vector<int>& _usedKinds, int _pairNumber, int _freeLane);
+  /// Of a pair's lower (0) or upper (1) fish.
+  static float f_GetPositionY(int _freeLane, int _fish);
   void placeHouse();
   Routine move();
   void offerTip();
