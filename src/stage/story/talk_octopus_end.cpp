@@ -10,7 +10,7 @@ namespace {
 void addHome(Object& root) {
   addDeep(root, {});
   addRig(addSway(root, 0.4f, 25), "farWhales", {Layer::Sea, 101}, {.at = {0.15f, 0.72f}, .scale = 0.45f});
-  addSprite(root, "octopus/arch", {Layer::Sea, 103}, {.at = {-1.75f, -0.78f}, .scale = 0.8f});
+  addSprite(root, "octopus/arch", {Layer::Sea, 103}, {.at = {-1.92f, -0.78f}, .scale = 0.7f});
   addRig(root, "octopusHome", Layer::Background, {.at = {0.64f, -0.2f}, .scale = 0.8f});
   addRig(root, "gardenEels", Layer::Background, {.at = {-1, -0.9f}});
   addRig(addSway(root, 0.08f, 3), "fishClown", Layer::Background,
