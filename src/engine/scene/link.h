@@ -2,8 +2,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include <string>
-#include <typeinfo>
 
 namespace engine {
 
@@ -22,7 +20,7 @@ class Link {
   T& bind(T& target) const { return *(*cell_ = &target); }
 
   T& operator*() const {
-    if (!*cell_) throw std::logic_error(std::string("a link was never bound: ") + typeid(T*).name());
+    if (!*cell_) throw std::logic_error("a link was used before it was bound");
     return **cell_;
   }
   T* operator->() const { return &**this; }

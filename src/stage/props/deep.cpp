@@ -22,7 +22,9 @@ void addGarden(Object& parent, const DeepLook& look, Sorting sorting) {
   for (const float shift : {0.0f, kPeriod}) {
     for (const Plant& plant : kPlants) {
       if (std::abs(plant.x) < look.clearing) continue;
-      const Place place{.at = {plant.x + shift, look.sand - plant.sunk}, .scale = plant.scale, .mirrored = plant.x > 0};
+      const Place place{.at = {plant.x + shift, look.sand - plant.sunk * look.growth},
+                        .scale = plant.scale * look.growth,
+                        .mirrored = plant.x > 0};
       if (plant.name) {
         addSprite(garden, plant.name, sorting, place);
       } else {

@@ -10,6 +10,7 @@ struct DeepLook {
   float current = 0;                // units a second at which the sea bed slides left
   SortingLayer layer = Layer::Sea;  // it takes the orders from 100 to 109 there
   float clearing = 0;               // nothing grows within this many units of the middle of a still sea bed
+  float growth = 1;                 // the scale of the weed, coral and stones
 };
 
 /// Under water: the deep, shafts of light, a far reef, rising bubbles, and the sand with its weed and coral.

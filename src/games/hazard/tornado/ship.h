@@ -1,0 +1,26 @@
+#pragma once
+
+#include "games/hazard/weather/ship.h"
+
+namespace game {
+
+class C_TornadoVortex;
+
+struct TornadoShipData {
+  Link<C_TornadoVortex> mc_TornadoVortex;
+};
+
+/// Is drawn towards each tornado, and sails straight back when that is sent away.
+class C_TornadoShip : public Behaviour<TornadoShipData, WeatherShip> {
+ public:
+  using Behaviour::Behaviour;
+
+  void f_MoveToCenter();
+
+ private:
+  void f_InteruptTilt() { start("interuptTilt", interuptTilt()); }
+  Routine moveToCenter();
+  Routine interuptTilt();
+};
+
+}  // namespace game
