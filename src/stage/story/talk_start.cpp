@@ -24,7 +24,7 @@ constexpr Sorting kOnQuay{Layer::Background, -4};
 void addBay(Object& root) {
   addSea(root, {.horizon = -0.02f, .waterline = kBerth.at.y, .current = 0.02f, .sun = Vec2{0.3f, 0.71f}});
   addSprite(root, "harbour/hill", {Layer::Sea, 5}, {.at = {-1, -0.12f}});
-  addRig(root, "windmill", {Layer::Sea, 4}, {.at = {-0.02f, 0.19f}});
+  addRig(root, "windmill", {Layer::Sea, 4}, {.at = {-0.02f, 0.19f}, .scale = 0.53f});
   addSprite(root, "harbour/breakwater", {Layer::Sea, 5}, {.at = {1.18f, -0.16f}});
   addSprite(addBob(root, 0.008f, 1.7f), "harbour/dinghy", {Layer::Sea, 15}, {.at = {2.02f, -0.485f}});
   addRig(root, "hubGull", {Layer::Water, 5}, {.at = {1.62f, -0.86f}, .scale = 0.75f});
