@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/extras/zirk_extra.h"
 #include "shell/scene_root.h"
 
 namespace game {
@@ -14,6 +15,11 @@ class C_MainMenu : public Behaviour<MainMenuData, SceneRoot> {
 
   /// For the rest of the launch.
   void ButtonRateHide() { mh_buttonRate.setActive(false); }
+
+ private:
+  void f_StartLevel(const SceneArgs&) override {
+    if (ZirkExtra::isRated()) ButtonRateHide();
+  }
 };
 
 }  // namespace game
