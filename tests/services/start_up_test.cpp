@@ -3,7 +3,11 @@
 #include "playtest/look.h"
 #include "services/ads/zirk_ads.h"
 #include "services/extras/zirk_extra.h"
+#include "services/plugins/desktop_ads.h"
 #include "services/recorded_game.h"
+#include "services/templates.h"
+#include "stage/game_scene.h"
+#include "stage/services/plugin_look.h"
 
 namespace tests {
 namespace {
@@ -58,6 +62,26 @@ TEST(StartUp, TellsThePluginsTheSettingsInOrder) {
   ZirkAds::getInstance()->Starting([] { ADD_FAILURE(); });
   game.wait(1);
   EXPECT_THAT(game.calls, IsEmpty());
+}
+
+TEST(StartUp, WithNoLogoBeforeItTheGameStartsTheAdsItselfAndThenShowsTheBanner) {
+  World world({.art = assets().art,
+               .clips = assets().clips,
+               .screen = {1280, 720},
+               .application = {.logSink = [](auto, const auto&) {}}});
+  Zirk::defineTemplates(world, Zirk::TemplateSettings(assets().folder / "settings"));
+  plugins::installDesktopAds(world, stage::adsLook(), plugins::directCourier());
+  Lines calls;
+  world.shared<Bridge>().listen(
+      [&calls](const std::string& method, const BridgeArguments&) { calls.push_back(method); });
+  stage::buildGameScene(world.top(), std::nullopt);
+
+  world.frame(0);
+  EXPECT_EQ(calls.back(), "Starting");
+  calls.clear();
+  world.frame(0);
+  EXPECT_THAT(calls, ElementsAre("BannerShow", "BannerSetBackground"));
+  EXPECT_FALSE(ZirkExtra::getInstance());
 }
 
 TEST(StartUp, TestUnitsAreThoseOfTheSystem) {

@@ -34,7 +34,7 @@ ViewParts buildQuestion(Object& root, std::string_view animation, std::string_vi
   addCard(dialog, {1.9f, 1.42f}, kDialogSorting);
   addSprite(dialog, "dialog/cubShadow", kDialogSorting, {.at = {-0.46f, -0.23f}});
   addRig(dialog, "cub", kDialogSorting, {.at = {-0.46f, -0.23f}, .scale = 1.15f}, animation);
-  Object& cloud = addSprite(dialog, "dialog/speech", kDialogSorting, {.at = {0.36f, 0.24f}}).object();
+  Object& cloud = addSprite(dialog, "dialog/speech", kDialogSorting, {.at = {0.36f, 0.2f}}).object();
   addSprite(cloud, thing, kDialogSorting, {.at = {-0.11f, 0}, .scale = 1.1f});
   addLabel(dialog, "message", std::move(line), kDialogSorting, {.at = {0, -0.37f}});
   return {.buttons = addAnswers(dialog, 2, -0.68f), .card = &dialog};
@@ -43,9 +43,8 @@ ViewParts buildQuestion(Object& root, std::string_view animation, std::string_vi
 ViewParts buildQuit(Object& root) { return buildQuestion(root, "bye", "ui/buttonExit", "Leave the game?"); }
 
 ViewParts buildPermission(Object& root, Permission permission) {
-  return permission == Permission::camera
-             ? buildQuestion(root, "idle", "dialog/camera", "May the game use the camera?")
-             : buildQuestion(root, "idle", "dialog/microphone", "May the game use the microphone?");
+  return permission == Permission::camera ? buildQuestion(root, "idle", "dialog/camera", "Allow the camera?")
+                                          : buildQuestion(root, "idle", "dialog/microphone", "Allow the microphone?");
 }
 
 ViewParts buildRate(Object& root) {
@@ -78,8 +77,8 @@ ViewParts buildPopup(Object& root, const std::string& title, const std::string& 
 }
 
 ViewParts buildToast(Object& root, const std::string& message) {
-  Object& note = root.addChild("note", {0, -0.62f});
-  addCard(note, {1.7f, 0.32f}, kToastSorting, 0.5f);
+  Object& note = root.addChild("note", {0, -0.83f});
+  addCard(note, {1.7f, 0.28f}, kToastSorting, 0.4f);
   addLabel(note, "message", message, kToastSorting, {.size = 0.08f, .width = 1.55f});
   return {.card = &note};
 }

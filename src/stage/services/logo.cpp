@@ -20,8 +20,7 @@ Zirk::Preloader::ZirkPreloaderCanvas addCanvas(Object& top, std::string name, Pl
 void buildLogo(Object& top) {
   top.addChild("preloader")
       .add<ZirkPreloader>(
-          {.mc_canvasPort =
-               addCanvas(top, "canvasPort", {.at = {0, 0.36f}, .scale = 1.15f}, {.at = {0, -0.55f}, .scale = 1.1f}),
+          {.mc_canvasPort = addCanvas(top, "canvasPort", {.at = {0, 0.33f}, .scale = 1.1f}, {.at = {0, -0.53f}}),
            .mc_canvasLand = addCanvas(top, "canvasLand", {.at = {-0.62f, 0.02f}, .scale = 1.05f}, {.at = {0.56f, 0}})});
 }
 
