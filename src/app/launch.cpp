@@ -1,6 +1,12 @@
 #include "app/launch.h"
 
+#include "services/plugins/desktop_ads.h"
+#include "services/plugins/desktop_extras.h"
+#include "services/preloader.h"
+#include "services/templates.h"
 #include "stage/game_scene.h"
+#include "stage/services/plugin_look.h"
+#include "stage/services/scenes.h"
 #include "stage/viewer/viewer.h"
 
 namespace app {
@@ -14,6 +20,7 @@ constexpr const char* kIdentifier = "org.example.cubahoy";
 constexpr std::array<std::string_view, 6> kBuildScenes{"logo",    "game",     "viewer",
                                                        "samples", "adsPanel", "servicesPanel"};
 enum BuildIndex { kLogo, kGame, kViewer, kSamples, kAdsPanel, kServicesPanel };
+static_assert(kGame == ZirkPreloader::kGameScene);
 
 std::optional<Shortcut> shortcutOf(const Options& options) {
   const std::optional<SceneType> scene = sceneNamed(options.scene);
@@ -23,9 +30,16 @@ std::optional<Shortcut> shortcutOf(const Options& options) {
 }
 
 int firstScene(const Options& options) {
-  if (options.scene.empty()) return kGame;
+  if (options.scene.empty()) return kLogo;
   if (sceneNamed(options.scene)) return kGame;
   return static_cast<int>(std::ranges::find(kBuildScenes, options.scene) - kBuildScenes.begin());
+}
+
+void installServices(World& world, const std::filesystem::path& settingsFolder, const Surroundings& surroundings) {
+  Zirk::defineTemplates(world, Zirk::TemplateSettings(settingsFolder));
+  plugins::installDesktopAds(world, stage::adsLook(), surroundings.makeCourier());
+  plugins::installDesktopExtras(world, stage::extrasLook(), surroundings.makeCourier());
+  if (surroundings.onPluginsInstalled) surroundings.onPluginsInstalled(world.shared<Bridge>());
 }
 
 }  // namespace
@@ -47,9 +61,16 @@ Launch::Launch(const Assets& assets, const Options& options, Surroundings surrou
                               .language = surroundings.language,
                               .logSink = std::move(surroundings.logSink)},
               .onSoundStarted = std::move(surroundings.onSoundStarted)}) {
+  installServices(world_,
+                  options.settingsDir.empty() ? assets.folder / "settings" : std::filesystem::path(options.settingsDir),
+                  surroundings);
+  world_.defineScene(kLogo, stage::buildLogo);
+  world_.defineScene(kAdsPanel, stage::buildAdsPanel);
+  world_.defineScene(kServicesPanel, stage::buildServicesPanel);
   world_.defineScene(kGame, [shortcut = shortcutOf(options)](Object& top) { stage::buildGameScene(top, shortcut); });
   world_.defineScene(kViewer, stage::buildViewer);
   world_.defineScene(kSamples, stage::buildSamples);
+  if (firstScene(options) == kGame) ZirkPreloader::skip();
   world_.loadScene(firstScene(options));
 }
 

@@ -19,7 +19,7 @@ void run(app::Options options) {
   options.height = static_cast<int>(window.pixelSize().y);
   if (!options.seed) options.seed = std::random_device{}();
   if (!options.dataDir) options.dataDir = host::userDataFolder(app::kProgramName);
-  app::Launch launch(*assets, options, {.language = host::systemLanguage()});
+  app::Launch launch(*assets, options, {.language = host::systemLanguage(), .makeCourier = plugins::threadCourier});
   host::runMainLoop(window, launch.world());
 }
 

@@ -107,6 +107,8 @@ class MainLoop {
       SDL_EnableScreenSaver();
     }
     for (const std::string& url : application.takeUrls()) {
+      // SDL may not learn that the system has nothing to open it with, so the address is logged either way.
+      application.log().info("opening " + url);
       if (SDL_OpenURL(url.c_str()) != 0) application.log().warning(url + " cannot be opened: " + SDL_GetError());
     }
   }

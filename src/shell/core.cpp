@@ -1,8 +1,12 @@
 #include "shell/core.h"
 
+#include "services/ads/zirk_ads.h"
+#include "services/ads/zirk_support.h"
+#include "services/extras/zirk_extra.h"
 #include "shell/audio/audio.h"
 #include "shell/celebration/ending_fx.h"
 #include "shell/fader.h"
+#include "shell/menus/main_menu.h"
 #include "shell/voyage/db.h"
 
 namespace game {
@@ -15,7 +19,11 @@ void C_Core::onStart() {
     C_Audio::f_PlayMusicBG(Music::MenuSelectTalk);
     C_GameScenes::f_GetRoot(SceneType::mainMenu).f_LoadLevel({});
   }
+  // The logo has usually started the ads already.
+  ZirkAds::Init() ? ZirkAds::getInstance()->Starting(_On) : _On();
 }
+
+void C_Core::_On() { ZirkAds::getInstance()->BannerSetBackground(ZirkSupport::BannerShow()); }
 
 void C_Core::f_InitAll() {
   world().application().sleepTimeout = Application::kNeverSleep;
@@ -30,14 +38,23 @@ void C_Core::f_InitAll() {
 
 void C_Core::f_ClickButton(C_Enums::Button _button) {
   using enum C_Enums::Button;
+  ZirkExtra* const services = ZirkExtra::getInstance();  // there are none until the ads plugin has started
   switch (_button) {
     case Play: return C_GameScenes::f_ChangeScene(SceneType::mainMenu, SceneType::selectShip, true, true);
     case Back: return goBack();
     case Zirk:
-    case Rate: break;
-    case Exit: World::current().application().quit(); break;
+      if (services) services->ShowSite();
+      break;
+    case Rate:
+      if (services) services->ShowRate(f_OnRateDialog);
+      break;
+    case Exit: services ? services->AppTryQuit() : World::current().application().quit(); break;
   }
   C_GameScenes::f_SetIsClicked(false);
+}
+
+void C_Core::f_OnRateDialog(int _rateValue) {
+  if (_rateValue > 0) C_GameScenes::f_GetMainMenu().ButtonRateHide();
 }
 
 void C_Core::goBack() {

@@ -29,6 +29,9 @@ class C_Core : public Behaviour<CoreData> {
  private:
   void onStart() override;
   void f_InitAll();
+  /// The ads have started.
+  static void _On();
+  static void f_OnRateDialog(int _rateValue);
   static void goBack();
 };
 

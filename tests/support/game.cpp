@@ -11,10 +11,13 @@ const app::Assets& assets() {
   return loaded;
 }
 
-Game::Game(const app::Options& options)
-    : Session(assets(), options, [this](Log::Level level, const std::string& line) {
-        if (level != Log::Level::info) log.push_back(line);
-      }) {}
+Game::Game(const app::Options& options, app::Surroundings surroundings)
+    : Session(
+          assets(), options,
+          [this](Log::Level level, const std::string& line) {
+            (level == Log::Level::info ? notes : log).push_back(line);
+          },
+          std::move(surroundings)) {}
 
 void Game::tap(Vec2 at) {
   press(at);

@@ -14,13 +14,14 @@ using playtest::centreOf;
 const app::Assets& assets();
 
 struct Logged {
-  std::vector<std::string> log;  // warnings and errors
+  std::vector<std::string> log;    // warnings and errors
+  std::vector<std::string> notes;  // the rest
 };
 
 /// The real game without a window: `Game game({.scene = "levelDrown", .ship = 2});`
 class Game : public Logged, public playtest::Session {
  public:
-  explicit Game(const app::Options& options);
+  explicit Game(const app::Options& options, app::Surroundings surroundings = {});
 
   void tap(Vec2 at);
   void drag(Vec2 from, Vec2 to);

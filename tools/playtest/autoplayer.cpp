@@ -71,7 +71,10 @@ void Autoplayer::letGo(World& world) {
 }
 
 void Autoplayer::takeTurn() {
-  if (!C_GameScenes::f_GetIsClicked()) {
+  if (World::current().isPaused()) {
+    Turn turn(World::current().top(), style, gestures_);
+    if (const Object* close = turn.named("advertClose")) turn.tap(close->position());
+  } else if (!C_GameScenes::f_GetIsClicked()) {
     game::C_EndingFX& celebration = C_GameScenes::f_GetEndingFX();
     const game::SceneType scene = C_GameScenes::f_GetSceneType();
     Turn turn(celebration.f_GetState() ? celebration.object() : C_GameScenes::f_GetRoot(scene).object(), style,

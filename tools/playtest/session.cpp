@@ -8,13 +8,18 @@ namespace {
 
 constexpr PointerInput::Finger kFinger = 1;
 
+app::Surroundings listenedTo(app::Surroundings surroundings, Log::Sink logSink, std::vector<Session::Sound>& sounds) {
+  surroundings.logSink = std::move(logSink);
+  surroundings.onSoundStarted = [&sounds](const Clip& clip) { sounds.push_back({World::current().time(), &clip}); };
+  return surroundings;
+}
+
 }  // namespace
 
-Session::Session(const app::Assets& assets, const app::Options& options, Log::Sink logSink)
+Session::Session(const app::Assets& assets, const app::Options& options, Log::Sink logSink,
+                 app::Surroundings surroundings)
     : frameTime_(1.0f / static_cast<float>(options.fps)),
-      launch_(assets, options, {.logSink = std::move(logSink), .onSoundStarted = [this](const Clip& clip) {
-                                  sounds.push_back({World::current().time(), &clip});
-                                }}) {
+      launch_(assets, options, listenedTo(std::move(surroundings), std::move(logSink), sounds)) {
   autoplayer_.style.ship = static_cast<game::ShipType>(options.ship);
 }
 

@@ -16,7 +16,9 @@ class Session {
     const Clip* clip;
   };
 
-  Session(const app::Assets& assets, const app::Options& options, Log::Sink logSink = {});
+  /// The session hears the sounds itself, and `logSink` the log, whatever `surroundings` say.
+  Session(const app::Assets& assets, const app::Options& options, Log::Sink logSink = {},
+          app::Surroundings surroundings = {});
 
   World& world() { return launch_.world(); }
   Autoplayer& autoplayer() { return autoplayer_; }

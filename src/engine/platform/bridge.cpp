@@ -10,9 +10,20 @@ BridgeValue BridgeObject::invoke(const std::string& method, const BridgeArgument
   for (const Overload& overload : overloads->second) {
     if (!std::ranges::equal(overload.parameterTypes, arguments, {}, {}, &BridgeValue::index)) continue;
     if (onCall) onCall(method, arguments);
-    return overload.body(arguments);
+    BridgeValue result = overload.body(arguments);
+    if (const auto* object = std::get_if<BridgeRef>(&result); onCall && object && *object) (*object)->onCall = onCall;
+    return result;
   }
   throw BridgeError(typeName_ + "." + method + " does not take these arguments");
+}
+
+BridgeRef ofType(BridgeRef object, const std::string& typeName) {
+  if (!object || object->typeName() != typeName) throw BridgeError("an argument is not a " + typeName);
+  return object;
+}
+
+void Bridge::listen(const BridgeListener& listener) {
+  for (auto& [name, type] : classes_) type.onCall = listener;
 }
 
 BridgeObject& Bridge::defineClass(const std::string& className) {

@@ -22,6 +22,8 @@ struct BridgeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+using BridgeListener = std::function<void(const std::string& method, const BridgeArguments&)>;
+
 /// An object known only by the names and types of its methods: a plugin's object or class, or a proxy through which
 /// the game implements a plugin's interface. Once its methods are defined, any thread may call it.
 class BridgeObject {
@@ -48,8 +50,8 @@ class BridgeObject {
 
   BridgeValue invoke(const std::string& method, const BridgeArguments& arguments) const;
 
-  /// Hears of every call before it is made.
-  std::function<void(const std::string& method, const BridgeArguments&)> onCall;
+  /// Hears of every call before it is made, and is passed on to any object that a call gives.
+  BridgeListener onCall;
 
  private:
   struct Overload {
@@ -76,12 +78,22 @@ class BridgeObject {
   std::map<std::string, std::vector<Overload>> methods_;
 };
 
+/// For a plugin's parameter: gives `object` back, and throws unless it is of that class or interface.
+BridgeRef ofType(BridgeRef object, const std::string& typeName);
+
 /// The way to the system's plugins, one a launch: `world.shared<Bridge>()`.
 class Bridge {
  public:
   /// The static method that stands for a class's constructor.
   static constexpr const char* kConstructor = "<init>";
   static constexpr const char* kActivityClass = "android.app.Activity";
+
+  enum class System { desktop, android, iOS };
+  /// What lies on the far side.
+  System system = System::desktop;
+
+  /// `listener` hears of every call to a class defined so far, and to the objects that those hand out from now on.
+  void listen(const BridgeListener& listener);
 
   /// For a plugin: the class, on which it defines its static methods and constructor.
   BridgeObject& defineClass(const std::string& className);

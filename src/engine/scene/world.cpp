@@ -41,7 +41,6 @@ void World::frame(float seconds) {
   frameTime_ = seconds;
   application_.runPosted();
   routePointer(seconds);
-  refreshPaused();
   if (!paused_) play();
   tidyUp();
   inFrame_ = false;
@@ -53,6 +52,8 @@ void World::routePointer(float seconds) {
   systemViews_.forEach([&modal](const SystemView& view) { modal = view.isModal() ? &view : modal; });
   const Pointer untouched{.position = pointer_.position};
   systemViews_.forEach([&](SystemView& view) { view.systemFrame(!modal || modal == &view ? touch : untouched); });
+  refreshPaused();
+  if (paused_) return;  // a touch that ends now is released in the game's next frame
 
   // The game sees only touches that began on it; one that a dialog interrupts is released.
   const bool wasHeld = pointer_.held;

@@ -1,8 +1,14 @@
 #pragma once
 
-#include <functional>
+#include "services/ads/types.h"
 
-/// The game's way to the adverts. There are none yet.
+/// The game's short way to the ads manager, once `ZirkAds::Init` has made it.
 struct ZirkSupport {
-  static bool InterstitialShow(const std::function<void()>& /*onClosed*/) { return false; }
+  /// Always true.
+  static bool BannerShow();
+  static bool InterstitialShow(Zirk::Ads::dg_OnInterstitialClosed _callback);
+  static void RewardShow(Zirk::Ads::dg_OnRewardedNotifier _callback, const std::string& _key,
+                         const std::string& _value);
+  static void RewardShowIgnore(Zirk::Ads::dg_OnRewardedNotifier _callback, const std::string& _key,
+                               const std::string& _value);
 };

@@ -1,5 +1,7 @@
 #include "shell/menus/main_menu.h"
 
+#include "services/extras/zirk_extra.h"
+
 namespace game {
 
 void C_MainMenuAnimals::onEnable() {
@@ -15,6 +17,7 @@ void C_MainMenu::f_ResetLevel() {
 void C_MainMenu::f_StartLevel(const SceneArgs&) {
   mc_MainmenuShipsPool.f_SetShip(static_cast<ShipType>(random().index(kShipCount)));
   mc_MainMenuPlayer.f_SetPlayer(static_cast<BoxType>(random().index(kBoxCount)));
+  if (ZirkExtra::isRated()) ButtonRateHide();
 }
 
 }  // namespace game
