@@ -5,7 +5,7 @@
 namespace game {
 
 struct FaderData {
-  Sprite& m_spRen;  // covers the screen; only its alpha is driven
+  Renderer& m_spRen;  // covers the screen; only its alpha is driven
 };
 
 /// Fades the screen out in a second and back in another, and holds the input lock meanwhile.

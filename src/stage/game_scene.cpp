@@ -1,5 +1,6 @@
 #include "stage/game_scene.h"
 
+#include "engine/render/shade.h"
 #include "shell/audio/audio.h"
 #include "shell/core.h"
 #include "shell/fader.h"
@@ -38,10 +39,9 @@ C_Audio& addAudio(Object& top) {
 }
 
 C_Fader& addFader(Object& top) {
-  Sprite& cover = addCover(top, rgb(0x14507f, 0), Layer::Fader);
-  cover.object().name = "fader";
-  cover.object().setActive(false);
-  return cover.object().add<C_Fader>({.m_spRen = cover});
+  Object& fader = top.addChild("fader");
+  fader.setActive(false);
+  return fader.add<C_Fader>({.m_spRen = fader.add<Shade>(Layer::Fader)});
 }
 
 SceneRoot& addScene(Object& top, SceneType type) {

@@ -1,4 +1,5 @@
 #include "engine/render/draw_list.h"
+#include "engine/render/shade.h"
 #include "support/bare_world.h"
 
 namespace tests {
@@ -107,6 +108,15 @@ TEST_F(Drawing, GoesByLayerThenOrderThenAgeAndLeavesOutWhatCannotBeSeen) {
   EXPECT_THAT(leftEdges(), testing::ElementsAre(0.25f, 0.5f, 0.75f, 1));
   EXPECT_TRUE(clear.isVisible());
   EXPECT_FALSE(away.isVisible());
+}
+
+TEST_F(Drawing, AShadeDarkensOnlyWhatIsBehindIt) {
+  top.addChild("shade").add<Shade>(Layer::Weather).color.a = 0.75f;
+  addTile(Layer::UI, 1);
+  addTile(Layer::Sea, 0).color.a = 0.5f;
+  ASSERT_EQ(leftEdges().size(), 2u);
+  EXPECT_EQ(list.quads()[0].color, Color(0.25f, 0.25f, 0.25f, 0.5f));
+  EXPECT_EQ(list.quads()[1].color, kWhite);
 }
 
 TEST_F(Drawing, AStripFillsTheViewWhereverItHasScrolledTo) {

@@ -75,7 +75,7 @@ TEST_F(RealWindow, ClicksLandAfterAResizeAndExitQuits) {
   const Vec2 exit = twin->object("buttonExit").position();
   twin->tap(exit);
   twin->wait(1);
-  const Vec2 yes = twin->object("buttonYes").position();
+  const Vec2 yes = twin->object("dialogYes").position();
 
   resize({1100, 480});
   EXPECT_TRUE(eventually([&] {

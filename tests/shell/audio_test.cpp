@@ -80,7 +80,7 @@ TEST(MissingClips, TheGamePlaysOnAndTheRandomChainDoesNotSpin) {
       std::filesystem::create_symlink(entry, folder.path() / entry.path().filename());
   }
   const app::Assets silent(folder.path());
-  playtest::Session game(silent, {.scene = "levelDrown"}, [](Log::Level, const std::string&) {});
+  playtest::Session game(silent, {.scene = "levelDrown"}, playtest::quiet());
   EXPECT_TRUE(game.play(60));
 
   game.wait(1);

@@ -85,7 +85,7 @@ TEST(Hub, EachTroubleHasItsArrivalWhichLeavesNoTraceOnTheReturn) {
     SCOPED_TRACE(arrival.scene);
     Game game({.scene = arrival.scene});
     returnToHub(game, false);
-    const Sprite& weather = game.the<C_SeaWeatherFadder>().sceneData().mh_objWeatherFadderSprRend;
+    const Renderer& weather = game.the<C_SeaWeatherFadder>().sceneData().mh_objWeatherFadderSprRend;
     ASSERT_TRUE(game.waitUntil([&] { return sailed(game) == 8; }, kLongestLeg));
     const double arrived = game.time();
     game.sounds.clear();

@@ -16,7 +16,7 @@ TEST(SceneChange, PlayLocksAtOnceChangesUnderTheFadeAndFreesTheLockASecondLater)
   game.tap(play);
   ASSERT_TRUE(game.waitForScene("selectShip", 2));
   EXPECT_NEAR(game.time(), 1.7, 0.05);
-  EXPECT_EQ(game.object("fader").find<Sprite>()->color.a, 1);
+  EXPECT_EQ(game.object("fader").find<Renderer>()->color.a, 1);
   ASSERT_TRUE(game.waitUntil([&] { return !game.isLocked(); }, 2));
   EXPECT_NEAR(game.time(), 2.7, 0.05);
   EXPECT_EQ(game.find("fader"), nullptr);

@@ -11,13 +11,19 @@ const app::Assets& assets() {
   return loaded;
 }
 
+namespace {
+
+app::Surroundings loggingTo(Logged& lines, app::Surroundings surroundings) {
+  surroundings.logSink = [&lines](Log::Level level, const std::string& line) {
+    (level == Log::Level::info ? lines.notes : lines.log).push_back(line);
+  };
+  return surroundings;
+}
+
+}  // namespace
+
 Game::Game(const app::Options& options, app::Surroundings surroundings)
-    : Session(
-          assets(), options,
-          [this](Log::Level level, const std::string& line) {
-            (level == Log::Level::info ? notes : log).push_back(line);
-          },
-          std::move(surroundings)) {}
+    : Session(assets(), options, loggingTo(*this, std::move(surroundings))) {}
 
 void Game::tap(Vec2 at) {
   press(at);

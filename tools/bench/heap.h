@@ -7,7 +7,7 @@ namespace bench {
 /// How often this thread has called `operator new`.
 long allocationCount();
 
-/// Bytes of the heap in use.
+/// The bytes that it holds from those calls now.
 size_t heapInUse();
 
 }  // namespace bench

@@ -12,14 +12,12 @@ namespace {
 constexpr double kMebibyte = 1 << 20;
 constexpr double kLongestScene = 120;  // seconds
 
-void ignoreLog(engine::Log::Level, const std::string&) {}
-
 void printScenes(const app::Assets& assets) {
   std::puts("| scene | seconds played | times real time | draw calls | overdraw | steady frames that allocate |");
   std::puts("|---|--:|--:|--:|--:|--:|");
   for (size_t i = 0; i < game::kSceneCount; ++i) {
     const std::string scene(nameOf(static_cast<game::SceneType>(i)));
-    playtest::Session session(assets, {.seed = 1, .scene = scene}, ignoreLog);
+    playtest::Session session(assets, {.seed = 1, .scene = scene}, playtest::quiet());
     session.autoplayer().style.isPatient = true;  // so that the hints are measured too
     bench::Meter meter(session);
     session.play(kLongestScene);
@@ -32,7 +30,7 @@ void printScenes(const app::Assets& assets) {
 // Variants and endings alternate, so every second voyage is alike.
 void printVoyages(const app::Assets& assets) {
   constexpr int kVoyages = 10;
-  playtest::Session session(assets, {.seed = 1, .scene = "mainMenu"}, ignoreLog);
+  playtest::Session session(assets, {.seed = 1, .scene = "mainMenu"}, playtest::quiet());
   bench::Meter meter(session);
   std::puts(
       "\n| after voyage | heap in use, KiB | microseconds a frame | draw calls | overdraw | steady frames that "

@@ -2,6 +2,7 @@
 
 namespace bench {
 
-inline void printStartUp() {}
+/// Times the first picture of the game and of a bare window, each in fresh processes. It needs a display.
+void printStartUp();
 
 }  // namespace bench

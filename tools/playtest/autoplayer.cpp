@@ -1,5 +1,6 @@
 #include "playtest/autoplayer.h"
 
+#include "engine/platform/system_view.h"
 #include "playtest/players/players.h"
 #include "shell/celebration/ending_fx.h"
 #include "shell/game_scenes.h"
@@ -20,6 +21,21 @@ void popBalloon(Turn& turn) {
     if (std::ranges::any_of(balloon->world().physics().hitsAt(at), isBack)) continue;
     turn.tap(at);
     return turn.pause(kBetweenPops);
+  }
+}
+
+/// The plugin's dialog or advert that takes every touch, if there is one.
+const Object* modalView() {
+  const Object* found = nullptr;
+  World::current().systemViews().forEach([&found](const SystemView& view) {
+    if (view.isModal()) found = &view.object();
+  });
+  return found;
+}
+
+void dismiss(Turn& turn) {
+  for (const char* name : {"advertClose", "dialogNo", "dialogLater"}) {
+    if (const Object* button = turn.named(name)) return turn.tap(button->position());
   }
 }
 
@@ -71,9 +87,9 @@ void Autoplayer::letGo(World& world) {
 }
 
 void Autoplayer::takeTurn() {
-  if (World::current().isPaused()) {
-    Turn turn(World::current().top(), style, gestures_);
-    if (const Object* close = turn.named("advertClose")) turn.tap(close->position());
+  if (const Object* view = modalView()) {
+    Turn turn(*view, style, gestures_);
+    dismiss(turn);
   } else if (!C_GameScenes::f_GetIsClicked()) {
     game::C_EndingFX& celebration = C_GameScenes::f_GetEndingFX();
     const game::SceneType scene = C_GameScenes::f_GetSceneType();

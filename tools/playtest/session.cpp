@@ -8,18 +8,16 @@ namespace {
 
 constexpr PointerInput::Finger kFinger = 1;
 
-app::Surroundings listenedTo(app::Surroundings surroundings, Log::Sink logSink, std::vector<Session::Sound>& sounds) {
-  surroundings.logSink = std::move(logSink);
+app::Surroundings listenedTo(app::Surroundings surroundings, std::vector<Session::Sound>& sounds) {
   surroundings.onSoundStarted = [&sounds](const Clip& clip) { sounds.push_back({World::current().time(), &clip}); };
   return surroundings;
 }
 
 }  // namespace
 
-Session::Session(const app::Assets& assets, const app::Options& options, Log::Sink logSink,
-                 app::Surroundings surroundings)
+Session::Session(const app::Assets& assets, const app::Options& options, app::Surroundings surroundings)
     : frameTime_(1.0f / static_cast<float>(options.fps)),
-      launch_(assets, options, listenedTo(std::move(surroundings), std::move(logSink), sounds)) {
+      launch_(assets, options, listenedTo(std::move(surroundings), sounds)) {
   autoplayer_.style.ship = static_cast<game::ShipType>(options.ship);
 }
 

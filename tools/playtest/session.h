@@ -8,6 +8,11 @@
 
 namespace playtest {
 
+/// Surroundings that log nothing.
+inline app::Surroundings quiet() {
+  return {.logSink = [](Log::Level, const std::string&) {}};
+}
+
 /// A launch without a window, driven as a player could drive it, at a fixed frame rate.
 class Session {
  public:
@@ -16,9 +21,8 @@ class Session {
     const Clip* clip;
   };
 
-  /// The session hears the sounds itself, and `logSink` the log, whatever `surroundings` say.
-  Session(const app::Assets& assets, const app::Options& options, Log::Sink logSink = {},
-          app::Surroundings surroundings = {});
+  /// It hears the sounds itself, whatever `surroundings` say.
+  Session(const app::Assets& assets, const app::Options& options, app::Surroundings surroundings = {});
 
   World& world() { return launch_.world(); }
   Autoplayer& autoplayer() { return autoplayer_; }

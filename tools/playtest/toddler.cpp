@@ -38,7 +38,7 @@ app::Options optionsFor(std::uint64_t seed, Random& whim) {
 class Toddler {
  public:
   Toddler(const app::Assets& assets, std::uint64_t seed, ToddlerVisit& visit)
-      : whim_(seed), visit_(visit), session_(assets, optionsFor(seed, whim_), [](Log::Level, const std::string&) {}) {
+      : whim_(seed), visit_(visit), session_(assets, optionsFor(seed, whim_), quiet()) {
     session_.runFrame = [this](World& world, float seconds) { checkedFrame(world, seconds); };
   }
 

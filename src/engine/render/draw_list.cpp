@@ -19,7 +19,7 @@ void DrawList::begin(Rect view) {
 }
 
 void DrawList::setRank(DrawRank rank) {
-  if (runs_.back().count == 0) runs_.pop_back();
+  if (runs_.back().count == 0 && runs_.back().darkening == 0) runs_.pop_back();
   runs_.push_back({rank, added_.size(), 0});
 }
 
@@ -37,6 +37,9 @@ void DrawList::end() {
   std::ranges::sort(runs_, {}, [](const Run& run) { return std::tie(run.rank, run.first); });
   sorted_.clear();
   for (const Run& run : runs_) {
+    if (run.darkening > 0) {
+      for (Quad& behind : sorted_) behind.color *= Color{Vec3{1 - run.darkening}, 1};
+    }
     const auto quads = std::span(added_).subspan(run.first, run.count);
     sorted_.insert(sorted_.end(), quads.begin(), quads.end());
   }

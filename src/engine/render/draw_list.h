@@ -32,6 +32,8 @@ class DrawList {
     add(picture.page, picture.uv, area, place, color);
   }
   void add(int page, const Rect& uv, const Rect& area, const Affine& place, Color color);
+  /// Takes `share` of the brightness from every quad behind the present depth.
+  void darkenBehind(float share) { runs_.back().darkening = share; }
   void end();
 
   const Rect& view() const { return view_; }
@@ -44,6 +46,7 @@ class DrawList {
     DrawRank rank;
     size_t first;
     size_t count;
+    float darkening = 0;
   };
 
   Rect view_;

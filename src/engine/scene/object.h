@@ -28,7 +28,7 @@ class Object : public Transform {
 
   World& world() const { return world_; }
   Object* parent() const { return parent_; }
-  const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  const std::pmr::vector<std::unique_ptr<Object>>& children() const { return children_; }
 
   /// A new child, switched on.
   Object& addChild(std::string childName, Vec2 localPosition = {});
@@ -108,7 +108,7 @@ class Object : public Transform {
 
   World& world_;
   Object* parent_ = nullptr;
-  std::vector<std::unique_ptr<Object>> children_;
+  std::pmr::vector<std::unique_ptr<Object>> children_{pooledMemory()};  // so that re-parenting leaves the heap alone
   std::vector<std::unique_ptr<Component>> components_;
   bool switchedOn_ = true;
   bool active_ = true;

@@ -5,8 +5,8 @@
 namespace game {
 
 struct SeaWeatherFadderData {
-  Sprite& mh_objWeatherFadderSprRend;  // covers the screen
-  float m_fadeTime;                    // seconds
+  Renderer& mh_objWeatherFadderSprRend;  // covers the screen
+  float m_fadeTime;                      // seconds
 };
 
 /// Turns the screen black as the ship sails into bad weather.

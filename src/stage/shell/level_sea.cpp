@@ -1,5 +1,6 @@
 #include "shell/voyage/level_sea.h"
 
+#include "engine/render/shade.h"
 #include "stage/props/controls.h"
 #include "stage/props/fleet.h"
 #include "stage/scenes.h"
@@ -39,7 +40,7 @@ SceneRoot& buildLevelSea(Object& root) {
   C_NightSky& sky = addHubSky(root, world);
   C_Speedo& lever = addLever(root);
   auto& weather = root.add<C_SeaWeatherFadder>(
-      {.mh_objWeatherFadderSprRend = addCover(root, kClear, Layer::Weather), .m_fadeTime = 4});
+      {.mh_objWeatherFadderSprRend = root.addChild("weather").add<Shade>(Layer::Weather), .m_fadeTime = 4});
 
   auto hub = Link<C_LevelSea>::later();
   const Fleet fleet = addFleet(root, kBerth);

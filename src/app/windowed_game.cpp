@@ -1,0 +1,27 @@
+#include "app/windowed_game.h"
+
+#include <random>
+
+#include "host/system.h"
+
+namespace app {
+namespace {
+
+Options completed(Options options, const host::Window& window) {
+  options.width = static_cast<int>(window.pixelSize().x);
+  options.height = static_cast<int>(window.pixelSize().y);
+  if (!options.seed) options.seed = std::random_device{}();
+  if (!options.dataDir) options.dataDir = host::userDataFolder(kProgramName);
+  return options;
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const Options& options)
+    : assets_(std::async(std::launch::async, [] { return std::make_unique<Assets>(Assets::locate()); })),
+      window_("Cub Ahoy", options.width, options.height,
+              options.fullscreen ? host::Window::Mode::fullscreen : host::Window::Mode::resizable),
+      launch_(*assets_.get(), completed(options, window_),
+              {.language = host::systemLanguage(), .makeCourier = plugins::threadCourier}) {}
+
+}  // namespace app
