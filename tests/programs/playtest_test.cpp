@@ -22,8 +22,12 @@ void expectOneLineNaming(const std::string& thing, const std::vector<std::string
                          const std::string& input = "") {
   Process program(command, input);
   EXPECT_THAT(program.exitCode(), testing::Optional(testing::Ne(0))) << thing;
-  EXPECT_THAT(program.err(), testing::HasSubstr(thing));
-  EXPECT_EQ(std::ranges::count(program.err(), '\n'), 1) << program.err();
+  std::vector<std::string> lines;
+  std::istringstream text(program.err());
+  for (std::string line; std::getline(text, line);) {
+    if (!line.starts_with("warning: Create _Zirk")) lines.push_back(line);  // every launch logs those
+  }
+  EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr(thing)));
 }
 
 TEST(Playtest, TheSameSeedAndCommandsGiveTheSameAnswers) {
