@@ -25,7 +25,8 @@ void expectOneLineNaming(const std::string& thing, const std::vector<std::string
   std::vector<std::string> lines;
   std::istringstream text(program.err());
   for (std::string line; std::getline(text, line);) {
-    if (!line.starts_with("warning: Create _Zirk")) lines.push_back(line);  // every launch logs those
+    const bool usual = line.starts_with("info: ") || line.starts_with("warning: Create _Zirk");  // in every launch
+    if (!usual) lines.push_back(line);
   }
   EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr(thing)));
 }
