@@ -16,7 +16,6 @@ class Body : public Component {
 
   /// A body begins kinematic: only code moves it. Each change starts it from rest.
   void setDynamic(bool dynamic);
-  bool isDynamic() const { return dynamic_; }
   /// Anticlockwise, for the next step only.
   void addTorque(float torque) { torque_ += torque; }
 

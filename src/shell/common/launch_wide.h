@@ -18,8 +18,6 @@ class LaunchWide {
     return *service;
   }
 
-  static bool exists() { return World::current().shared<LaunchWide>().mc_this != nullptr; }
-
  private:
   Service* mc_this = nullptr;
 };
