@@ -40,6 +40,18 @@ TEST(Drown, ACaughtAnimalStopsCallingAndEndsOnDeck) {
   EXPECT_THAT(cat.position(), IsNear(game.object("seat").position(), 0.001f));
 }
 
+TEST(Drown, EachAnimalGetsASeatOfItsOwnOnEveryVisit) {
+  Game game({.scene = "levelDrown"});
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(game.playUntil([&] { return game.the<C_DrownAnimalsPool>().areAllRescued(); }, 30));
+    const auto& seats = game.the<C_DrownShipPoints>().sceneData().mmh_pointsShip;
+    for (size_t i = 0; i < seats.size(); ++i) {  // the autoplayer begins with the last animal
+      EXPECT_THAT(game.object("animal_" + std::to_string(2 - i)).position(), IsNear(seats[i]->position(), 0.001f));
+    }
+    game.jumpTo(SceneType::levelDrown);
+  }
+}
+
 TEST(Drown, TheHintPointsAtTheLastAnimalAndEndsWhenThatComesAboard) {
   Game game({.scene = "levelDrown"});
   auto& help = game.the<C_DrownHelp>();

@@ -1,8 +1,8 @@
 #include "games/helping/drown/level_drown.h"
 
+#include "stage/helping/puffin_bay.h"
 #include "stage/props/controls.h"
 #include "stage/props/fleet.h"
-#include "stage/props/sea.h"
 #include "stage/scenes.h"
 
 namespace stage {
@@ -10,7 +10,9 @@ namespace {
 
 constexpr Vec2 kBoat{0, -0.9f};  // the middle of its waterline
 constexpr float kDeck = 0.13f;   // above that
-constexpr Place kCub{.at = {-0.05f, kDeck}, .scale = 0.9f};
+constexpr float kSeat = 0.09f;   // the rescued sit lower, behind the tube
+constexpr Place kCub{.at = {-0.02f, kDeck}, .scale = 1.05f};
+constexpr float kAnimalScale = 1.25f;
 
 struct Cry {
   Voice clip;
@@ -25,21 +27,10 @@ constexpr std::array<Cry, kPassangerCount> kCries{{{Voice::Help_CatSheep, 1},
                                                    {Voice::Help_RabbitMouse, 5},
                                                    {Voice::Help_CatSheep, 6}}};
 
-/// Open water, with what is left of the animals' outing.
-void addScenery(Object& root) {
-  addSea(root, {.horizon = 0.62f, .waterline = kBoat.y, .sun = std::nullopt});
-  addSprite(root, "hub/island0", {Layer::Sea, 5}, {.at = {1.05f, 0.56f}, .scale = 0.6f});
-  addRig(root, "hubPalms", {Layer::Sea, 6}, {.at = {1.05f, 0.63f}, .scale = 0.6f});
-  addSprite(root, "hub/island5", {Layer::Sea, 5}, {.at = {-1.2f, 0.55f}, .scale = 0.5f});
-  addSprite(addBob(root, 0.01f, 1.6f), "drown/capsized", {Layer::Sea, 15}, {.at = {-0.55f, 0.42f}, .scale = 0.8f});
-  addRig(root, "hubGull", Layer::Background, {.at = {2.02f, -0.35f}});
-  addRig(root, "hubTurtle", Layer::Background, {.at = {-2.04f, -0.3f}, .scale = 0.8f});
-}
-
 Object& addLifeboat(Object& root) {
   Object& boat = root.addChild("lifeboat", kBoat);
-  addSprite(boat, "drown/lifeboat/pennant", Layer::ShipBack);
-  addSprite(boat, "drown/lifeboat/hull", Layer::ShipFront);
+  addRig(boat, "wheelhouse", Layer::ShipBack, {.at = {-0.8f, kDeck}});
+  addSprite(boat, "drown/lifeboat", Layer::ShipFront, {.at = {-0.03f, 0}, .scale = 1.16f});
   return boat;
 }
 
@@ -66,15 +57,15 @@ C_DrownLifeBuoy& addLifeBuoy(Object& root, Bear& cub, const Link<C_DrownAnimalsP
 }  // namespace
 
 SceneRoot& buildLevelDrown(Object& root) {
-  addScenery(root);
+  addPuffinBay(root, kBoat.y);
   Object& boat = addLifeboat(root);
   Bear& cub = addCub(boat, Layer::Bear, kCub);
   auto& deck = boat.add<C_DrownShipPoints>(
-      {.mmh_pointsShip = {&boat.addChild("seat", {0.36f, kDeck}), &boat.addChild("seat", {-0.45f, kDeck}),
-                          &boat.addChild("seat", {0.7f, kDeck})}});
+      {.mmh_pointsShip = {&boat.addChild("seat", {0.42f, kSeat}), &boat.addChild("seat", {-0.46f, kSeat}),
+                          &boat.addChild("seat", {0.83f, kSeat})}});
   auto& water = root.add<C_DrownWaterPoints>(
-      {.mmh_pointsWater = {&root.addChild("water", {-0.92f, -0.05f}), &root.addChild("water", {0.12f, 0.2f}),
-                           &root.addChild("water", {0.92f, -0.08f})}});
+      {.mmh_pointsWater = {&root.addChild("water", {-0.92f, -0.1f}), &root.addChild("water", {0.14f, 0.12f}),
+                           &root.addChild("water", {0.93f, -0.16f})}});
 
   auto pool = Link<C_DrownAnimalsPool>::later();
   auto help = Link<C_DrownHelp>::later();
@@ -83,6 +74,7 @@ SceneRoot& buildLevelDrown(Object& root) {
   std::array<Template<C_DrownAnimal>, kPassangerCount> animals;
   for (size_t kind = 0; kind < kPassangerCount; ++kind) {
     animals[kind] = [kind, pool, help, &deck, &buoy](Object& animal) -> C_DrownAnimal& {
+      animal.setLocalScale(flatScale(kAnimalScale));
       return animal.add<C_DrownAnimal>(
           {.mh_skelAnimation = animal.add<Skeleton>(rig(rigOf(static_cast<PassangerType>(kind))), Layer::Middle),
            .mh_collider = addTrigger(animal, "", Circle{0.2f, {0, 0.13f}}),

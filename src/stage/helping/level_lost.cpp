@@ -67,7 +67,7 @@ C_LostShip& equipShip(const ShipData& ship) {
 }  // namespace
 
 SceneRoot& buildLevelLost(Object& root) {
-  addSea(root, {.horizon = 0.2f, .waterline = kBerth.at.y, .current = 0.45f, .sun = Vec2{1.06f, 0.78f}});
+  addSea(root, {.horizon = 0.2f, .waterline = kBerth.at.y, .current = 0.45f, .sun = Vec2{1.1f, 0.74f}});
   Object& lane = root.addChild("lane");
   addCoast(lane);
   auto& houses =

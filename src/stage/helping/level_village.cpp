@@ -12,7 +12,8 @@ namespace {
 constexpr Berth kBerth{.at = {-0.76f, -0.86f}, .scale = 0.76f};
 
 void addScenery(Object& root) {
-  addSea(root, {.horizon = 0.02f, .waterline = kBerth.at.y, .sun = Vec2{1.06f, 0.78f}});
+  addSea(root, {.horizon = 0.02f, .waterline = kBerth.at.y, .sun = Vec2{1.1f, 0.74f}});
+  addShoals(root, -0.66f);
   addRig(root, "hubGull", Layer::Middle, {.at = {-2, -0.5f}, .scale = 0.8f});
   addRig(root, "hubPelican", Layer::Middle, {.at = {0.95f, -0.8f}, .scale = 0.6f});
 }

@@ -93,6 +93,16 @@ std::vector<float> backWaveHeights(const SeaLook& look) {
   return heights;
 }
 
+void addShoals(Object& root, float y) {
+  constexpr float kPeriod = 2.6f;
+  constexpr Sorting kOverTheWaves{Layer::Sea, 99};
+  Object& shoals = addScroller(addBob(root, 0.02f, 2.3f), "shoals", kPeriod, 0.09f);
+  for (const float x : {-kPeriod, 0.0f, kPeriod, 2 * kPeriod}) {
+    addSprite(shoals, "sea/shoal", kOverTheWaves, {.at = {x - 1, y + 0.1f}, .scale = 0.8f});
+    addSprite(shoals, "sea/shoal", kOverTheWaves, {.at = {x + 0.4f, y - 0.1f}});
+  }
+}
+
 std::vector<Sprite*> addStars(Object& parent, float horizon) {
   constexpr int kStarCount = 34;
   constexpr Vec2 kScatter{0.618034f, 0.414214f};  // irrational steps spread points evenly without a pattern

@@ -35,6 +35,9 @@ Sea addSea(Object& root, const SeaLook& look);
 /// The heights of the crests behind the ship, far to near: two, or more on a wide stretch of water.
 std::vector<float> backWaveHeights(const SeaLook& look);
 
+/// Shadows of fish that pass under the water behind the ship, around the height `y`.
+void addShoals(Object& root, float y);
+
 /// Twinkling stars over the sky above `horizon`.
 std::vector<Sprite*> addStars(Object& parent, float horizon);
 

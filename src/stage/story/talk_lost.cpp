@@ -13,12 +13,35 @@ namespace {
 constexpr Berth kBerth{.at = {-0.62f, -0.7f}, .scale = 0.92f};
 constexpr Vec2 kIsland{0.74f, -0.36f};
 
+/// Rocks and coral in the foreground, with somebody on top.
+void addReef(Object& root, Place place, std::string_view dweller) {
+  Object& reef = addObject(root, "reef", place);
+  addSprite(reef, "deep/coral0", Layer::FrontalEnvironment, {.at = {0.3f, -0.02f}, .scale = 0.8f});
+  addSprite(reef, "deep/coral1", Layer::FrontalEnvironment, {.at = {0.68f, -0.02f}, .scale = 0.7f});
+  addSprite(reef, "hub/rock", {Layer::FrontalEnvironment, 1});
+  addSprite(reef, "hub/rock", {Layer::FrontalEnvironment, 2},
+            {.at = {0.52f, -0.04f}, .scale = 0.85f, .mirrored = true});
+  addRig(reef, dweller, {Layer::FrontalEnvironment, 3}, {.at = px(0, -44), .scale = 0.6f});
+}
+
+/// The coast that the ship will follow lies far off; nearer, only a reef breaks the water.
+void addScenery(Object& root) {
+  addSea(root, {.horizon = 0.05f, .waterline = kBerth.at.y, .sun = Vec2{1.1f, 0.74f}});
+  addShoals(root, -0.5f);
+  Object& volcano = addSprite(root, "hub/island4", {Layer::Sea, 5}, {.at = {2.06f, 0}, .scale = 0.5f}).object();
+  addRig(volcano, "hubVolcano", {Layer::Sea, 6}, {.at = px(0, -78), .scale = 0.85f});
+  addSprite(root, "hub/island2", {Layer::Sea, 5}, {.at = {-1.6f, -0.01f}, .scale = 0.6f});
+  addRig(root, "hubWhale", {Layer::Sea, 5}, {.at = {0.02f, -0.02f}, .scale = 0.36f}, "tap");
+  addRig(root, "hubTurtle", Layer::Background, {.at = {-1.55f, -0.36f}, .scale = 0.7f});
+  addRig(root, "hubBottle", Layer::Background, {.at = {1.55f, -0.54f}, .scale = 0.6f});
+
+  addReef(root, {.at = {0.8f, -0.96f}}, "hubCrab");
+  addReef(root, {.at = {-1.62f, -0.98f}, .scale = 1.1f, .mirrored = true}, "hubSeaStar");
+}
+
 /// A speck of sand far from anywhere. Returns where the animal waits.
 Object& addIsland(Object& root) {
-  addSea(root, {.horizon = 0.05f, .waterline = kBerth.at.y, .sun = Vec2{1.06f, 0.78f}});
-  addRig(root, "hubTurtle", Layer::Background, {.at = {-1.85f, -0.3f}, .scale = 0.7f});
-  addSprite(root, "hub/rock", Layer::Background, {.at = {1.95f, -0.15f}, .scale = 0.6f});
-  addRig(root, "hubBottle", Layer::Background, {.at = {1.6f, -0.55f}, .scale = 0.6f});
+  addSprite(root, "hub/island6", {Layer::Sea, 98}, {.at = kIsland + Vec2{0.42f, 0.08f}, .scale = 0.75f});
   Object& island = addRig(root, "lonelyIsland", Layer::Background, {.at = kIsland}).object();
   return addObject(island, "animalPoint", {.at = px(-50, -46), .scale = kBerth.scale});
 }
@@ -38,6 +61,7 @@ std::array<Speaker*, kPassangerCount> addAnimals(Object& holder) {
 }  // namespace
 
 SceneRoot& buildTalkLost(Object& root) {
+  addScenery(root);
   Object& point = addIsland(root);
   const Fleet fleet = addFleet(root, kBerth);
   for (const ShipData& ship : fleet.ships) addShipCollider(ship, "Player");

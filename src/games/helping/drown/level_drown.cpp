@@ -18,6 +18,7 @@ void C_LevelDrown::f_ResetLevel() {
 
 void C_LevelDrown::f_StartLevel(const SceneArgs&) {
   mc_DrownAnimalsPool.f_StartLevel();
+  mc_DrownShipPoints.f_StartLevel();
   mc_DrownHelp.f_StartTimer();
 }
 

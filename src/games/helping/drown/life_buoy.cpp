@@ -42,12 +42,17 @@ void C_DrownLifeBuoy::update() {
   if (!pointer().pressed || m_isScaling) return;
   if (mc_DrownAnimalsPool->areAllRescued() || C_GameScenes::f_GetEndingFX().f_GetState()) return;
 
-  const Vec2 anchor = mh_objRopeTransf.position();
   const Vec2 tap = pointer().position;
-  if (tap.y <= anchor.y || tap.y >= kHighestTap) return;
-  mh_objRopeTransf.setRotation(turnZ(aimAngle(anchor, tap)));
-  f_ScaleRope(distance2D(anchor, tap));
+  if (tap.y <= mh_objRopeTransf.position().y || tap.y >= kHighestTap) return;
+  f_SetRotation(tap);
+  f_ScaleRope(f_GetDistance(tap));
 }
+
+void C_DrownLifeBuoy::f_SetRotation(Vec2 tap) { mh_objRopeTransf.setRotation(turnZ(f_GetAngle(tap))); }
+
+float C_DrownLifeBuoy::f_GetAngle(Vec2 tap) const { return aimAngle(mh_objRopeTransf.position(), tap); }
+
+float C_DrownLifeBuoy::f_GetDistance(Vec2 tap) const { return distance2D(Vec2(mh_objRopeTransf.position()), tap); }
 
 void C_DrownLifeBuoy::f_ScaleRope(float distance) {
   m_isScaling = true;

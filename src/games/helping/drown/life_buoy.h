@@ -48,6 +48,10 @@ class C_DrownLifeBuoy : public Behaviour<DrownLifeBuoyData> {
  private:
   void update() override;
 
+  void f_SetRotation(Vec2 tap);
+  /// Degrees by which the hanging rope must turn to point at `tap`.
+  float f_GetAngle(Vec2 tap) const;
+  float f_GetDistance(Vec2 tap) const;
   /// A throw of `distance` units, or with 0 the pull.
   void f_ScaleRope(float distance);
   void f_Spin() { start("spin", spin()); }

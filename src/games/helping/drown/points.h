@@ -27,12 +27,22 @@ class C_DrownShipPoints : public Behaviour<DrownShipPointsData> {
  public:
   using Behaviour::Behaviour;
 
-  void f_ResetLevel() { taken_ = 0; }
-  /// Takes the first free point.
-  Vec3 f_GetFreePoint() { return mmh_pointsShip.at(taken_++)->position(); }
+  void f_ResetLevel() { md_PointsState.fill(false); }
+  void f_StartLevel() { md_PointsState.fill(true); }
+  void f_SetPointState(size_t point, bool isFree) { md_PointsState.at(point) = isFree; }
+
+  /// Takes the first free point; the world's origin if there is none.
+  Vec3 f_GetFreePoint() {
+    for (size_t point = 0; point < kDrownAnimalCount; ++point) {
+      if (!md_PointsState[point]) continue;
+      f_SetPointState(point, false);
+      return mmh_pointsShip[point]->position();
+    }
+    return Vec3{0};
+  }
 
  private:
-  size_t taken_ = 0;
+  std::array<bool, kDrownAnimalCount> md_PointsState{};  // true while free
 };
 
 }  // namespace game

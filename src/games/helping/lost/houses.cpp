@@ -12,7 +12,7 @@ void HousesPool::emptyHouses() {
 }
 
 void HousesPool::moveIn(AnimalTrio villagers) {
-  for (size_t i = 0; i < kHouseCount; ++i) {
+  for (size_t i = 0; i < f_GetNumberOfHouses(); ++i) {
     mmc_House[i]->f_GetAnimalSprite().picture = mm_animalFaces.at(indexOf(villagers[i]));
     mmc_House[i]->f_SetNumber(villagers[i]);
   }

@@ -35,6 +35,7 @@ class HousesPool : public Behaviour<HousesPoolData> {
   using Behaviour::Behaviour;
 
   House& f_GetHouse(size_t number) const { return *mmc_House.at(number); }
+  size_t f_GetNumberOfHouses() const { return mmc_House.size(); }
   const std::array<House*, kHouseCount>& f_GetAllHouses() const { return mmc_House; }
   void emptyHouses();
 
