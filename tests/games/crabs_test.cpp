@@ -109,7 +109,7 @@ TEST(Crabs, TheCannonShootsOnlyDownwardsAndWhenRechargedAndAlwaysOutOfItsMuzzle)
   game.tap({1, game.object("gunpoint").position().y});
   EXPECT_EQ(game.timesHeard("ShootBubble"), 0);
 
-  const Vec2 target{1.3f, 0.05f};
+  const Vec2 target{1.3f, game.object("gunpoint").position().y - 0.02f};
   game.tap(target);
   game.tap(target);
   EXPECT_EQ(game.timesHeard("ShootBubble"), 1);

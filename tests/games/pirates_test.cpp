@@ -113,9 +113,14 @@ TEST(Pirates, TwoQuickLastTapsEndTheGameOnceWhenThePiratesAreGone) {
   EXPECT_EQ(pool(game).f_GetCompleted(), goal);
   ASSERT_TRUE(game.waitUntil([] { return C_GameScenes::f_GetEndingFX().f_GetState(); }, 4));
   EXPECT_FLOAT_EQ(game.the<C_PiratesPirateShip>().f_GetPosition().x, 2.5f);
+  EXPECT_LT(game.object("heading").localScale().x, 0);  // they have left bow first
+  EXPECT_FLOAT_EQ(game.the<C_PiratesProgressPirates>().shownShare(), 1);
   game.wait(5);
   EXPECT_EQ(game.timesHeard("EndingFX"), 1);
   EXPECT_EQ(pool(game).f_GetFruitsOut(), 0);
+
+  game.jumpTo(SceneType::levelPirates);
+  EXPECT_GT(game.object("heading").localScale().x, 0);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace stage {
 namespace {
 
-constexpr Berth kBerth{.at = {0, kReefWaterline}, .scale = 0.54f};
-constexpr float kCrabSize = 0.85f;
+constexpr Berth kBerth{.at = {0, kReefWaterline}, .scale = 0.66f};
+constexpr float kCrabSize = 1.08f;
 constexpr std::array kCrabRigs{"crab", "crab_orange", "crab_purple", "crab_pink"};
 
 Particles& addSparkles(Object& object, int count) {
@@ -25,6 +25,14 @@ Particles& addSparkles(Object& object, int count) {
                                 .drag = 2});
 }
 
+/// Its clock starts when the crab is let out, so it climbs up from behind the rocks.
+Skeleton& addCrabRig(Object& body, const char* rigName) {
+  Skeleton& crab = addRig(body, rigName, Layer::Crabs, {.scale = kCrabSize}, {});
+  crab.playOnce("emerge");
+  crab.queueLoop("run");
+  return crab;
+}
+
 /// A caught crab is knocked outwards and then drifts back in, which keeps its bubble off the Back button.
 C_CrabsCrab& addCrab(Object& crab, const char* rigName, const FruitKind& kind, C_CrabsReefLanes& lanes,
                      const Link<C_CrabsPool>& pool) {
@@ -33,26 +41,27 @@ C_CrabsCrab& addCrab(Object& crab, const char* rigName, const FruitKind& kind, C
   bubble.object().setActive(false);
   Object& fruit = crab.addChild("fruit");
   fruit.setActive(false);
-  return crab.add<C_CrabsCrab>(
-      {.m_animX = Curve{{0, 0}, {0.12f, -0.14f}, {0.5f, 0.42f}, {1, 0.5f}},
-       .m_animY = Curve{{0, 0}, {0.15f, 0.55f}, {0.6f, 1.45f}, {1, 2.5f}},
-       .mh_objCrabTransf = body,
-       .mh_skelAnimation = addRig(body, rigName, Layer::Crabs, {.scale = kCrabSize}, "run"),
-       .mh_objShadow = addSprite(body, "fx/shadow", {Layer::Crabs, -1}, {.at = {0, -0.1f}, .scale = 0.8f}).object(),
-       .mh_colliderCrab = addCollider(body, "crab", Circle{0.18f}),
-       .mh_objRigidBody = body.add<Body>({.gravityScale = 0.25f}),
-       .m_speed = 0.16f,
-       .mh_objBubble = bubble,
-       .mh_colliderBubble = addCollider(bubble.object(), "bubble", Circle{0.19f}),
-       .mh_objHitParticle = addSparkles(body.addChild("pop"), 14),
-       .mh_objFruit = fruit.add<Fruit>(addFruitLook(fruit, kind, 0.42f)),
-       .mc_CrabsPool = pool,
-       .mc_CrabsReefLanes = lanes});
+  return crab.add<C_CrabsCrab>({.m_animX = Curve{{0, 0}, {0.12f, -0.14f}, {0.5f, 0.42f}, {1, 0.5f}},
+                                .m_animY = Curve{{0, 0}, {0.15f, 0.55f}, {0.6f, 1.45f}, {1, 2.5f}},
+                                .mh_objCrabTransf = body,
+                                .mh_skelAnimation = addCrabRig(body, rigName),
+                                .mh_objShadow = addSprite(body, "fx/shadow", {Layer::Crabs, -1},
+                                                          {.at = {0, -0.12f * kCrabSize}, .scale = kCrabSize})
+                                                    .object(),
+                                .mh_colliderCrab = addCollider(body, "crab", Circle{0.2f}),
+                                .mh_objRigidBody = body.add<Body>({.gravityScale = 0.25f}),
+                                .m_speed = 0.14f,
+                                .mh_objBubble = bubble,
+                                .mh_colliderBubble = addCollider(bubble.object(), "bubble", Circle{0.19f}),
+                                .mh_objHitParticle = addSparkles(body.addChild("pop"), 14),
+                                .mh_objFruit = fruit.add<Fruit>(addFruitLook(fruit, kind, 0.46f)),
+                                .mc_CrabsPool = pool,
+                                .mc_CrabsReefLanes = lanes});
 }
 
 C_CrabsBubble& addBubble(Object& bubble) {
   return bubble.add<C_CrabsBubble>(
-      {.mh_objBubbleSprRend = addSprite(bubble, "hazard/bubble", Layer::Bubbles, {.scale = 0.55f}),
+      {.mh_objBubbleSprRend = addSprite(bubble, "hazard/bubble", Layer::Bubbles, {.scale = 0.62f}),
        .mh_collider = addTrigger(bubble, "", Circle{0.1f}),
        .mh_objTrace = bubble.addChild("trace").add<Particles>({.picture = picture("fx/bubble"),
                                                                .sorting = {Layer::Bubbles, -1},
@@ -67,7 +76,7 @@ C_CrabsBubble& addBubble(Object& bubble) {
 
 /// It sits so near the point that the ships rock about that it can stand still, and serve all six.
 C_CrabsCannon& addCannon(Object& root, C_CrabsBubblesPool& bubbles) {
-  Object& cannon = addObject(root, "cannon", {.at = kBerth.at + Vec2{0, 0.085f}, .scale = 0.78f});
+  Object& cannon = addObject(root, "cannon", {.at = kBerth.at + Vec2{0, 0.105f}, .scale = 0.85f});
   addSprite(cannon, "hazard/bubbleCannon/mount", {Layer::HouseParts, 1});
   Object& tube = addSprite(cannon, "hazard/bubbleCannon/tube", {Layer::HouseParts, 2}).object();
   return cannon.add<C_CrabsCannon>({.mh_objTube = tube,

@@ -12,7 +12,7 @@ namespace {
 // The berth, the patrol and the throw belong together: the shortest and longest throws just reach bow and stern.
 constexpr Berth kBerth{.at = {-0.34f, -0.74f}};
 constexpr Range kPatrol{0.72f, 1.06f};
-constexpr Vec2 kThrow{-0.88f, -0.74f};  // from the muzzle to the deck, at a length factor of 1
+constexpr Vec2 kThrow{-0.88f, -0.79f};  // from the muzzle to the deck, at a length factor of 1
 
 constexpr float kHorizon = 0.26f;
 constexpr float kPiratesWaterline = -0.01f;  // just under the crests of the second wave
@@ -25,11 +25,12 @@ void addCove(Object& root) {
   addRig(root, "hubPalms", {Layer::Sea, 3}, {.at = {-1.81f, 0.2f}, .scale = 0.65f});
   addSprite(root, "hub/islet", {Layer::Sea, 1}, {.at = {0.15f, 0.22f}, .scale = 0.4f});
   addRig(root, "hubPalms", {Layer::Sea, 2}, {.at = {0.15f, 0.24f}, .scale = 0.36f, .mirrored = true});
-  addSprite(root, "cove/headland", {Layer::Sea, 15}, {.at = {2.1f, -0.16f}});
+  addSprite(root, "cove/headland", {Layer::Sea, 15}, {.at = {2.08f, -0.16f}, .scale = 1.12f});
 
-  addSprite(addBob(root, 0.012f, 1.3f), "cove/barrel", {Layer::Sea, 25}, {.at = {1.02f, -0.5f}, .angle = -10});
+  addSprite(addBob(root, 0.012f, 1.3f), "cove/barrel", {Layer::Sea, 25}, {.at = {1.55f, -0.5f}, .angle = -10});
+  addRig(root, "hubWhale", {Layer::Sea, 35}, {.at = {0.95f, -0.62f}, .scale = 0.75f});
   addRig(root, "hubBottle", {Layer::Sea, 35}, {.at = {-1.55f, -0.62f}, .scale = 0.8f});
-  addRig(root, "hubPelican", {Layer::Sea, 35}, {.at = {2.02f, -0.64f}, .scale = 0.8f});
+  addRig(root, "hubPelican", {Layer::Sea, 35}, {.at = {2.08f, -0.64f}, .scale = 0.8f});
 }
 
 struct Pirates {
@@ -39,18 +40,27 @@ struct Pirates {
 
 Pirates addPirates(Object& root) {
   Object& pirates = root.addChild("pirates", {0, kPiratesWaterline});
-  Skeleton& boat = addRig(addBob(pirates, 0.007f, 1.1f), "pirateShip", {Layer::Sea, kPiratesOrder},
-                          {.at = {-0.1f, 0}, .scale = 0.72f});
+  Object& heading = addBob(pirates, 0.007f, 1.1f).addChild("heading", {-0.07f, 0});
+  Skeleton& boat = addRig(heading, "pirateShip", {Layer::Sea, kPiratesOrder}, {.scale = 0.86f});
   boat.splitAt("hull", {Layer::Sea, kPiratesOrder + 2});
   Skeleton& cannon =
       addRig(boat.object(), "pirateCannon", {Layer::Sea, kPiratesOrder + 1}, {.at = boat.bonePosition("cannon")});
   return {.ship = pirates.add<C_PiratesPirateShip>(
-              {.mh_objCannonTransf = cannon.object().addChild("muzzle", cannon.bonePosition("muzzle")),
+              {.mh_objPirateShip = heading,
+               .mh_objCannonTransf = cannon.object().addChild("muzzle", cannon.bonePosition("muzzle")),
                .m_speedMin = 0.05f,
                .m_speedMax = 0.11f,
                .mh_objLeftBorder = root.addChild("leftBorder", {kPatrol.min, 0}),
                .mh_objRightBorder = root.addChild("rightBorder", {kPatrol.max, 0})}),
           .cannon = cannon};
+}
+
+/// The first two fruits may land side by side, so one hand points from below and the other from above.
+std::array<PiratesHand*, kPiratesHandCount> addHands(Object& root) {
+  const HintHandData below = addHand(root);
+  const HintHandData above = addHand(root);
+  above.mh_objHandSprRend.object().setLocalRotation(turnZ(100));
+  return {&root.add<PiratesHand>(below), &root.add<PiratesHand>(above)};
 }
 
 }  // namespace
@@ -64,14 +74,12 @@ SceneRoot& buildLevelPirates(Object& root) {
   auto pool = Link<C_PiratesFruitsPool>::later();
   auto& bar = root.add<C_PiratesProgressPirates>({.mc_PiratesFruitsPool = pool, .mc_PiratesPirateShip = pirates.ship},
                                                  addProgressBar(root));
-  auto& help = root.add<C_PiratesHelp>(
-      {.mmh_objHand = {&root.add<PiratesHand>(addHand(root)), &root.add<PiratesHand>(addHand(root))},
-       .mc_PiratesFruitsPool = pool});
+  auto& help = root.add<C_PiratesHelp>({.mmh_objHand = addHands(root), .mc_PiratesFruitsPool = pool});
 
   std::vector<Template<C_PiratesFruit>> fruits;
   for (const FruitKind& kind : kFruitKinds) {
     // Each kind has an arc of its own, so that the two of a volley seldom hide each other.
-    const float rise = 0.24f + 0.05f * static_cast<float>(fruits.size());
+    const float rise = 0.2f + 0.05f * static_cast<float>(fruits.size());
     fruits.emplace_back([&kind, rise, pirates, pool, &help, &ships](Object& fruit) -> C_PiratesFruit& {
       return fruit.add<C_PiratesFruit>(
           {.m_AnimX = Curve{{0, 0}, {0.4f, 0.52f * kThrow.x}, {1, kThrow.x}},

@@ -6,9 +6,9 @@
 namespace stage {
 
 /// The height at which a ship lies off the reef.
-inline constexpr float kReefWaterline = 0.16f;
+inline constexpr float kReefWaterline = -0.01f;
 
-/// A lagoon with four spits of sand that meet just short of the ship, and the lanes along them.
+/// A sandbank ringed with coral, and the four lanes across it that meet just short of the ship.
 C_CrabsReefLanes& addReef(Object& root);
 
 }  // namespace stage

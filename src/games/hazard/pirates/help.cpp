@@ -7,7 +7,7 @@ namespace game {
 
 void PiratesHand::f_ResetHelp() {
   HintHand::f_ResetHelp();
-  isCompleted_ = false;
+  md_tipsCompleted = false;
 }
 
 void PiratesHand::show(Vec2 position) {
@@ -25,11 +25,11 @@ Routine PiratesHand::scale() {
     co_await grow();
     C_Audio::f_PlayFX(Fx::Tip);
     co_await shrink();
-  } while (!isCompleted_);
+  } while (!md_tipsCompleted);
 }
 
 void PiratesHand::hide() {
-  isCompleted_ = true;
+  md_tipsCompleted = true;
   stop("showHelp");  // or a hand dismissed while it fades in would go on to pulse and chime unseen
   start("hideHelp", vanish());
 }

@@ -19,14 +19,14 @@ class PiratesHand : public HintHand {
   void hide();
 
   /// Until it has faded out.
-  bool isShowing() const { return mh_objHelp.isSwitchedOn(); }
-  bool isCompleted() const { return isCompleted_; }
+  bool f_GetTipsShowing() const { return mh_objHelp.isSwitchedOn(); }
+  bool f_GetTipsCompleted() const { return md_tipsCompleted; }
 
  private:
   Routine showHelp();
   Routine scale();
 
-  bool isCompleted_ = false;
+  bool md_tipsCompleted = false;  // its fruit has been tapped
 };
 
 struct PiratesHelpData {
@@ -42,8 +42,8 @@ class C_PiratesHelp : public Behaviour<PiratesHelpData> {
   void f_ShowHelp(size_t fruitId, size_t queueId);
   void f_HideHelp(size_t queueId) { mmh_objHand.at(queueId)->hide(); }
 
-  bool f_CheckShowingState() const { return std::ranges::any_of(mmh_objHand, &PiratesHand::isShowing); }
-  bool f_CheckCompletedState() const { return std::ranges::all_of(mmh_objHand, &PiratesHand::isCompleted); }
+  bool f_CheckShowingState() const { return std::ranges::any_of(mmh_objHand, &PiratesHand::f_GetTipsShowing); }
+  bool f_CheckCompletedState() const { return std::ranges::all_of(mmh_objHand, &PiratesHand::f_GetTipsCompleted); }
 };
 
 }  // namespace game

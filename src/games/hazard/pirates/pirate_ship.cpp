@@ -10,10 +10,15 @@ namespace {
 constexpr float kHomeX = 1;
 constexpr float kGoneX = 2.5f;
 constexpr float kFleeSpeed = 0.5f;  // units a second
+constexpr float kTurnRate = 2;
+constexpr Vec3 kBowToTheRight{-1, 1, 1};
 
 }  // namespace
 
-void C_PiratesPirateShip::f_ResetShip() { object().setPosition2D({kHomeX, f_GetPosition().y}); }
+void C_PiratesPirateShip::f_ResetShip() {
+  object().setPosition2D({kHomeX, f_GetPosition().y});
+  mh_objPirateShip.setLocalScale(Vec3{1});
+}
 
 C_PiratesPirateShip::Leg C_PiratesPirateShip::f_SetMoveParams() const {
   return {.speed = random().real(m_speedMin, m_speedMax), .side = static_cast<float>(random().side())};
@@ -36,6 +41,11 @@ Routine C_PiratesPirateShip::sailPast(float x, float velocity) {
 void C_PiratesPirateShip::f_RunAway() {
   stopAll();
   start("runAway", runAway());
+  start("turnAbout", turnAbout());
+}
+
+Routine C_PiratesPirateShip::turnAbout() {
+  co_await resize(mh_objPirateShip, mh_objPirateShip.localScale(), kBowToTheRight, kTurnRate, ease::sinerp);
 }
 
 Routine C_PiratesPirateShip::runAway() {

@@ -5,6 +5,7 @@
 namespace game {
 
 struct PiratesPirateShipData {
+  Object& mh_objPirateShip;    // the boat below the moving object; its bow is to the left
   Object& mh_objCannonTransf;  // where each fruit starts
   float m_speedMin;            // units a second
   float m_speedMax;
@@ -37,6 +38,7 @@ class C_PiratesPirateShip : public Behaviour<PiratesPirateShipData> {
   Routine move(Leg leg);
   Routine sailPast(float x, float velocity);
   Routine runAway();
+  Routine turnAbout();
 };
 
 }  // namespace game

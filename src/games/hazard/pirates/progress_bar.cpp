@@ -6,11 +6,13 @@ namespace game {
 
 void C_PiratesProgressPirates::f_StartLevel() { m_fruitsMax = mc_PiratesFruitsPool->f_GetFruitsNumber(); }
 
-// Steps that overlap lose a little length, so it is the count that decides the end.
+bool C_PiratesProgressPirates::isWon() const { return mc_PiratesFruitsPool->f_GetCompleted() >= m_fruitsMax; }
+
+// Steps that overlap lose a little length, so it is the count that decides the end, and the last step fills the bar.
 Routine C_PiratesProgressPirates::increaseValue() {
   constexpr float kGrowRate = 8;
-  co_await growTo(length() + lengthOf(1, m_fruitsMax), kGrowRate, ease::linear);
-  if (mc_PiratesFruitsPool->f_GetCompleted() >= m_fruitsMax) mc_PiratesPirateShip.f_RunAway();
+  co_await growTo(isWon() ? m_maxScaleX : length() + lengthOf(1, m_fruitsMax), kGrowRate, ease::linear);
+  if (isWon()) mc_PiratesPirateShip.f_RunAway();
 }
 
 }  // namespace game

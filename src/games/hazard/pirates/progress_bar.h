@@ -21,6 +21,7 @@ class C_PiratesProgressPirates : public Behaviour<PiratesProgressData, ProgressB
   void f_IncreaseValue() { start("increaseValue", increaseValue()); }
 
  private:
+  bool isWon() const;
   Routine increaseValue();
 
   int m_fruitsMax = 0;
