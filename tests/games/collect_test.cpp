@@ -5,9 +5,9 @@
 namespace tests {
 namespace {
 
-constexpr Vec2 kOpenWater{1.2f, 0.25f};
+constexpr Vec2 kOpenWater{1.2f, 0.2f};
 
-bool isRopeBusy(Game& game) { return game.the<C_CollectHook>().isBusy(); }
+bool isRopeBusy(Game& game) { return game.the<C_CollectHook>().f_GetScalingState(); }
 bool isCelebrating() { return C_GameScenes::f_GetEndingFX().f_GetState(); }
 
 TEST(Collect, AMissReachesTheTapIgnoresOtherTapsAndComesBackSilently) {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Vec2 kMidWater{-0.3f, -0.5f};
 
-bool isRopeBusy(Game& game) { return game.the<C_FishingNet>().isBusy(); }
+bool isRopeBusy(Game& game) { return game.the<C_FishingNet>().f_GetScalingState(); }
 
 /// Waits for the first fish, and holds them still in mid-water.
 void gatherFish(Game& game, size_t count) {

@@ -15,7 +15,8 @@ class AimedRope : public Behaviour<AimedRopeData> {
  public:
   using Behaviour::Behaviour;
 
-  bool isBusy() const { return m_isScaling; }
+  /// Whether the rope is out, so that a tap does nothing.
+  bool f_GetScalingState() const { return m_isScaling; }
 
   /// Holds `load` at `place()` until this throw is over, and lets go even if the next begins at once.
   template <class Place>

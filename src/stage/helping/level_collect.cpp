@@ -2,31 +2,26 @@
 
 #include "stage/props/claw.h"
 #include "stage/props/davit.h"
+#include "stage/props/foxes_cove.h"
 #include "stage/props/shores.h"
 #include "stage/scenes.h"
 
 namespace stage {
 namespace {
 
-constexpr Berth kBerth{.at = {-0.48f, 0.1f}, .scale = 0.62f};
-constexpr size_t kItemCount = 5;
+constexpr Berth kBerth{.at = {-0.52f, -0.02f}, .scale = 0.78f};
+constexpr size_t kItemCount = 4;
+constexpr float kThingScale = 1.35f;
 constexpr std::array kToys{"ball", "bunny", "car", "drum", "duck", "kite"};
 constexpr std::array kRubbish{"tin", "bottle", "boot", "bones", "core", "peel"};
 
 // The rows curve around the davit, so that a throw to the side passes over its neighbours. The toys, which a child
 // reaches for first, have nothing in their way.
-constexpr std::array<Vec2, 6> kToyRow{
-    {{-1.08f, -0.16f}, {-0.68f, -0.29f}, {-0.22f, -0.34f}, {0.24f, -0.34f}, {0.7f, -0.29f}, {1.08f, -0.14f}}};
-constexpr std::array<Vec2, 6> kRubbishRow{
-    {{-1.09f, -0.6f}, {-0.68f, -0.73f}, {-0.22f, -0.76f}, {0.24f, -0.76f}, {0.7f, -0.73f}, {1.09f, -0.58f}}};
+constexpr std::array<Vec2, kItemCount> kToyRow{{{-0.92f, -0.29f}, {-0.3f, -0.34f}, {0.3f, -0.33f}, {0.9f, -0.24f}}};
+constexpr std::array<Vec2, kItemCount + 1> kRubbishRow{
+    {{-1.08f, -0.68f}, {-0.56f, -0.7f}, {0, -0.7f}, {0.56f, -0.69f}, {1.08f, -0.63f}}};
 
 std::string toyPicture(size_t kind) { return std::string("collect/items/") + kToys.at(kind); }
-
-void addScenery(Object& root) {
-  addSea(root, {.horizon = 0.46f, .waterline = kBerth.at.y, .sun = std::nullopt});
-  addRig(root, "hubGull", {Layer::Water, 25}, {.at = {-2.03f, -0.45f}});
-  addRig(root, "hubTurtle", {Layer::Water, 25}, {.at = {2.05f, -0.48f}, .scale = 0.8f, .mirrored = true});
-}
 
 C_CollectHook& addHook(Object& root, const C_CollectBear& cub) {
   const Davit davit = addDavit(root, kBerth, 1 / C_CollectHook::kScalePerUnit);
@@ -36,14 +31,14 @@ C_CollectHook& addHook(Object& root, const C_CollectBear& cub) {
   return davit.pulley.add<C_CollectHook>(
       {.mh_objHookPointTransf = davit.ropeEnd,
        .mh_objHookTransf = claw,
-       .mh_objGrabPointTransf = claw.addChild("grabPoint", {0, -0.26f}),
+       .mh_objGrabPointTransf = claw.addChild("grabPoint", {0, -0.3f}),
        .mc_Jaws = jaws},
       AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 1.9f});
 }
 
 C_CollectItemsBar& addItemsBar(Object& root, const Link<C_CollectItemsPool>& pool) {
   constexpr float kPitch = 0.28f;
-  Object& bar = root.addChild("itemsBar", {0.02f, 0.84f});
+  Object& bar = root.addChild("itemsBar", {0.1f, 0.84f});
   CollectItemsBarData data{
       .mmh_objItemsSprRend = {}, .mm_ItemsTrue = {}, .mm_ItemsFalse = {}, .mc_CollectItemsPool = pool};
   for (size_t i = 0; i < kItemCount; ++i) {
@@ -66,8 +61,8 @@ std::vector<Object*> addRow(Object& root, std::span<const Vec2> places) {
 }  // namespace
 
 SceneRoot& buildLevelCollect(Object& root) {
-  addScenery(root);
-  const PicnicBeach beach = addPicnicBeach(root, {.at = {1.06f, 0.2f}, .scale = 0.58f, .mirrored = true});
+  addFoxesCove(root, kBerth.at.y);
+  const PicnicBeach beach = addPicnicBeach(root, {.at = {1.06f, 0.1f}, .scale = 0.64f, .mirrored = true});
   const Fleet fleet = addFleet(root, kBerth);
 
   auto pool = Link<C_CollectItemsPool>::later();
@@ -76,10 +71,11 @@ SceneRoot& buildLevelCollect(Object& root) {
 
   const auto floating = [&](const std::string& pictureName, size_t kind, bool isTrash) -> Template<C_CollectItem> {
     return [&shown = picture(pictureName), kind, isTrash, beach, &hook, &bar](Object& thing) -> C_CollectItem& {
+      thing.setLocalScale(flatScale(kThingScale));
       return thing.add<C_CollectItem>({.m_animY = {{0, 0}, {1, isTrash ? 1.5f : 0.4f}},
                                        .mh_objThisSprRend = thing.add<Sprite>(&shown, Layer::Actors),
-                                       .mh_collider = addTrigger(thing, "thing", Circle{0.14f}),
-                                       .mh_objRipple = addWash(thing, {Layer::Actors, 1}),
+                                       .mh_collider = addTrigger(thing, "thing", Circle{0.125f}),
+                                       .mh_objRipple = addWash(thing, {Layer::Actors, 1}, Water::shallow),
                                        .m_itemId = kind,
                                        .m_isTrash = isTrash,
                                        .mc_CollectHook = hook,

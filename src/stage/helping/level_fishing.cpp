@@ -9,8 +9,10 @@
 namespace stage {
 namespace {
 
-constexpr Berth kBerth{.at = {-0.48f, 0.08f}, .scale = 0.58f};
-constexpr Vec2 kBag = px(0, 108);  // below the rope's end
+constexpr Berth kBerth{.at = {-0.56f, -0.02f}, .scale = 0.74f};
+constexpr float kFishScale = 1.12f;
+constexpr float kNetScale = 1.25f;
+constexpr Vec2 kBag = px(0, 108) * kNetScale;  // below the rope's end
 
 struct FishKind {
   const char* rig;
@@ -24,24 +26,26 @@ constexpr FishKind kFishKinds[]{{"fishClown", {0.18f, 0.28f}},  {"fishAngel", {0
 
 /// The sea, cut away below the ship.
 void addScenery(Object& root) {
-  constexpr float kCut = 0;
-  addSea(root, {.horizon = 0.42f, .waterline = kBerth.at.y, .sun = std::nullopt, .bottom = kCut - 0.02f});
-  addDeep(root, {.top = kCut, .sand = -0.8f, .layer = Layer::Water});
+  constexpr float kCut = -0.08f;
+  addSea(root, {.horizon = 0.36f, .waterline = kBerth.at.y, .sun = std::nullopt, .bottom = kCut - 0.02f});
+  addDeep(root, {.top = kCut, .sand = -0.84f, .layer = Layer::Water, .growth = 0.65f});
   addStrip(addSway(root, 0.05f, 2.8f), "fishing/surface", Layer::House, {.y = kCut, .speed = 0.03f});
+  addSprite(root, "hub/island2", Layer::Background, {.at = {-1.8f, 0.14f}, .scale = 0.75f, .mirrored = true});
+  addSprite(addBob(root, 0.006f, 1.7f), "fishing/lily", Layer::Middle, {.at = {-1.42f, 0.03f}, .scale = 0.6f});
 }
 
 C_FishingBorders& addBorders(Object& root) {
-  constexpr float kOffScreen = 0.24f;  // half a fish
+  constexpr float kOffScreen = 0.31f;  // half a fish
   return root.add<C_FishingBorders>({.mh_BorderLeftTransf = addEdge(root, -1).addChild("border", {-kOffScreen, 0}),
                                      .mh_BorderRightTransf = addEdge(root, 1).addChild("border", {kOffScreen, 0}),
-                                     .mh_BorderTopTransf = root.addChild("border", {0, -0.24f}),
-                                     .mh_BorderBottomTransf = root.addChild("border", {0, -0.76f})});
+                                     .mh_BorderTopTransf = root.addChild("border", {0, -0.36f}),
+                                     .mh_BorderBottomTransf = root.addChild("border", {0, -0.75f})});
 }
 
 C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, const Link<C_FishingFishesPool>& pool) {
   const Davit davit = addDavit(root, kBerth, 1 / C_FishingNet::kScalePerUnit);
-  Sprite& mesh = addBlankSprite(davit.pulley, "net", kTackleLayer);
-  Object& net = mesh.object();
+  Object& net = davit.pulley.addChild("net");
+  Sprite& mesh = addBlankSprite(net, "mesh", kTackleLayer, {.scale = kNetScale});
   addSprite(net, "fishing/net/float", {kTackleLayer, 1});
 
   Object& landing = davit.pulley.addChild("landing", kBag);
@@ -55,7 +59,7 @@ C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, con
        .mh_objBagTransf = net.addChild("bag", kBag),
        .mm_netSprite = {&picture("fishing/net/open"), &picture("fishing/net/closed")},
        .mh_objNetSprRend = mesh,
-       .mh_collider = addTrigger(net, "net", Circle{0.28f}),
+       .mh_collider = addTrigger(net, "net", Circle{0.26f * kNetScale}),
        .mc_FishingStarBucket = star},
       AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 44});
 }
@@ -64,7 +68,7 @@ C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, con
 
 SceneRoot& buildLevelFishing(Object& root) {
   addScenery(root);
-  const BambooJetty jetty = addBambooJetty(root, {.at = {1.08f, 0.17f}, .scale = 0.58f, .mirrored = true});
+  const BambooJetty jetty = addBambooJetty(root, {.at = {1.08f, 0.07f}, .scale = 0.68f, .mirrored = true});
   const Fleet fleet = addFleet(root, kBerth);
 
   auto pool = Link<C_FishingFishesPool>::later();
@@ -75,8 +79,8 @@ SceneRoot& buildLevelFishing(Object& root) {
   std::vector<Template<C_FishingFish>> fishes;
   for (const FishKind& kind : kFishKinds) {
     fishes.emplace_back([&kind, pool, &borders, &net](Object& fish) -> C_FishingFish& {
-      return fish.add<C_FishingFish>({.mh_skelAnimation = addRig(fish, kind.rig, Layer::Actors, {.scale = 0.85f}),
-                                      .mh_collider = addTrigger(fish, "fish", Circle{0.14f}),
+      return fish.add<C_FishingFish>({.mh_skelAnimation = addRig(fish, kind.rig, Layer::Actors, {.scale = kFishScale}),
+                                      .mh_collider = addTrigger(fish, "fish", Circle{0.16f}),
                                       .m_speedMin = kind.speed.min,
                                       .m_speedMax = kind.speed.max,
                                       .mc_FishingFishesPool = pool,

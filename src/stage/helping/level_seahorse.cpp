@@ -7,29 +7,29 @@
 #include "stage/props/seahorse_house.h"
 #include "stage/scenes.h"
 
-// The claw only drops straight down, so the heights here hang together. Its grasp rests at y 0.2 and comes down to
-//   -0.14 when loaded: into the house's collider, which it must not reach from above;
-//   -0.48 when empty: the tops of the materials on the two ledges, and of the tall flag in front of the house;
-//   -0.78 for the fifth part: the small window, which lies beside the flag.
+// The claw only drops straight down, so the heights here hang together. Its grasp rests at y 0.08 and comes down to
+//   -0.23 when loaded: into the house's collider, which it must not reach from above;
+//   -0.54 when empty: the tops of the materials on the two ledges, and of the tall flag in front of one;
+//   -0.81 for the fifth part: the small window, in front of the other.
 
 namespace stage {
 namespace {
 
-constexpr float kKeel = 0.36f;
-constexpr float kSideStop = 0.8f;
-constexpr float kRopeLength = 0.85f;  // at scale 1
-constexpr Vec2 kDoorstep{0, -0.5f};
+constexpr float kKeel = 0.24f;
+constexpr float kSideStop = 0.86f;
+constexpr float kRopeLength = 0.775f;  // at scale 1
+constexpr Vec2 kDoorstep{0, -0.6f};
 constexpr Box kHouseArea{.size = {0.9f, 0.4f}, .centre = {0, 0.2f}};
-constexpr float kLedge = -0.75f;
+constexpr float kLedge = -0.78f;
 constexpr float kForeground = -0.94f;
 
-/// A pair under each stop.
-constexpr PerHousePart<Vec2> kSpots{{{-kSideStop - 0.18f, kLedge},
-                                     {-kSideStop + 0.18f, kLedge},
-                                     {kSideStop - 0.18f, kLedge},
-                                     {kSideStop + 0.18f, kLedge},
-                                     {-0.14f, kForeground},
-                                     {0.14f, kForeground}}};
+/// Three under each side stop, which leaves the middle to the house.
+constexpr PerHousePart<Vec2> kSpots{{{-kSideStop - 0.24f, kLedge},
+                                     {-kSideStop + 0.24f, kLedge},
+                                     {kSideStop - 0.24f, kLedge},
+                                     {kSideStop + 0.24f, kLedge},
+                                     {-kSideStop - 0.05f, kForeground},
+                                     {kSideStop - 0.05f, kForeground}}};
 
 struct MaterialLook {
   float scale;  // of the finished part
@@ -37,20 +37,27 @@ struct MaterialLook {
 };
 
 constexpr PerHousePart<MaterialLook> kMaterials{
-    {{0.8f, 0.27f}, {0.7f, 0.33f}, {1, 0.27f}, {0.74f, 0.23f}, {1, 0.17f}, {1, 0.46f}}};
+    {{0.8f, 0.27f}, {0.7f, 0.33f}, {1, 0.27f}, {0.74f, 0.23f}, {1, 0.17f}, {0.85f, 0.39f}}};
 
 void addScenery(Object& root) {
-  addDeep(root, {.sand = -0.46f, .clearing = 1.15f});
+  addDeep(root, {.sand = -0.42f, .clearing = 1.3f});
+  addRig(addSway(root, 0.4f, 25), "farWhales", {Layer::Sea, 101}, {.at = {-0.45f, 0.5f}, .scale = 0.55f});
   for (const float side : {-1.0f, 1.0f}) {
     addSprite(root, "seahorse/rocks/ledge", Layer::Middle, {.at = {side * kSideStop, kLedge}, .mirrored = side > 0});
-    addSprite(root, "deep/coral2", Layer::Middle, {.at = {side * 2.1f, -0.95f}, .scale = 1.1f});
-    addRig(root, "weed", Layer::Middle, {.at = {side * 1.55f, -1.02f}, .scale = 0.9f, .mirrored = side > 0});
   }
-  addSprite(root, "seahorse/rocks/ledge", Layer::Middle, {.at = {0, kForeground}, .scale = 0.75f});
-  addRig(root, "seahorse", Layer::Background, {.at = {1.12f, -0.08f}, .scale = 0.62f, .mirrored = true});
-  addRig(addSway(root, 0.1f, 4), "fishAngel", Layer::Background, {.at = {-1.95f, 0.15f}, .scale = 0.6f});
+  for (const Vec2 spot : {kSpots[4], kSpots[5]}) {
+    addSprite(root, "seahorse/rocks/ledge", Layer::Middle, {.at = spot, .scale = 0.36f});
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    addSprite(root, "deep/coral2", Layer::Middle, {.at = {side * 2.1f, -0.95f}, .scale = 1.1f});
+    addRig(root, "weed", Layer::Middle, {.at = {side * 1.68f, -1.02f}, .scale = 0.8f, .mirrored = side > 0});
+  }
+  addRig(root, "gardenEels", Layer::Middle, {.at = {0.3f, -0.97f}, .scale = 0.6f});
+  addSprite(root, "deep/shell", Layer::Middle, {.at = {-0.28f, -0.95f}, .scale = 0.6f});
+  addRig(root, "seahorse", Layer::Background, {.at = {1.16f, -0.24f}, .scale = 0.68f, .mirrored = true});
+  addRig(addSway(root, 0.1f, 4), "fishAngel", Layer::Background, {.at = {-1.6f, 0.25f}, .scale = 0.55f});
   addRig(addBob(root, 0.05f, 3), "fishClown", Layer::Background,
-         {.at = {2.02f, 0.4f}, .scale = 0.6f, .mirrored = true});
+         {.at = {1.6f, 0.62f}, .scale = 0.55f, .mirrored = true});
 }
 
 C_SeahorseHousePart& addPart(Sprite& sprite, size_t part, float grip) {

@@ -32,8 +32,9 @@ PicnicBeach addPicnicBeach(Object& root, Place place) {
           .canMouth = can.object().addChild("canMouth", px(0, -150))};
 }
 
-Object& addWash(Object& thing, Sorting front) {
-  return addSprite(thing, "collect/wash", front, {.at = px(0, 44)}).object();
+Object& addWash(Object& thing, Sorting front, Water water) {
+  return addSprite(thing, water == Water::deep ? "collect/wash" : "collect/wash_shallow", front, {.at = px(0, 44)})
+      .object();
 }
 
 BambooJetty addBambooJetty(Object& root, Place place) {

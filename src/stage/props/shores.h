@@ -32,8 +32,10 @@ inline constexpr Sorting kOnShore{Layer::Background, 10};
 /// `place` is the water's edge in front of the foxes. The beach ends to their right.
 PicnicBeach addPicnicBeach(Object& root, Place place);
 
+enum class Water { deep, shallow };
+
 /// The pale ring in which a toy or a piece of rubbish floats. `front` must be nearer than the thing itself.
-Object& addWash(Object& thing, Sorting front);
+Object& addWash(Object& thing, Sorting front, Water water = Water::deep);
 
 struct BambooJetty {
   Skeleton& panda;

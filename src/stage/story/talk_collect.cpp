@@ -13,14 +13,14 @@ struct Thing {
 };
 
 // In the world.
-constexpr Thing kAfloat[]{{"collect/items/ball", {.at = {-1.12f, -0.62f}, .scale = 0.8f}},
-                          {"collect/trash/boot", {.at = {-0.8f, -0.82f}, .scale = 0.85f}},
-                          {"collect/items/duck", {.at = {-0.48f, -0.63f}, .scale = 0.8f}},
-                          {"collect/trash/tin", {.at = {-0.12f, -0.83f}, .scale = 0.85f}},
-                          {"collect/items/car", {.at = {0.45f, -0.85f}, .scale = 0.85f}},
-                          {"collect/trash/bottle", {.at = {1.02f, -0.84f}, .scale = 0.85f}},
-                          {"collect/items/drum", {.at = {-1.55f, -0.8f}, .scale = 0.85f}},
-                          {"collect/trash/core", {.at = {1.6f, -0.7f}, .scale = 0.8f}}};
+constexpr Thing kAfloat[]{{"collect/items/ball", {.at = {-1.12f, -0.62f}, .scale = 0.95f}},
+                          {"collect/trash/boot", {.at = {-0.8f, -0.82f}, .scale = 1.05f}},
+                          {"collect/items/duck", {.at = {-0.48f, -0.63f}, .scale = 0.95f}},
+                          {"collect/trash/tin", {.at = {-0.12f, -0.83f}, .scale = 1.05f}},
+                          {"collect/items/car", {.at = {0.45f, -0.85f}, .scale = 1.05f}},
+                          {"collect/trash/bottle", {.at = {1.02f, -0.84f}, .scale = 1.05f}},
+                          {"collect/items/drum", {.at = {-1.55f, -0.8f}, .scale = 1.05f}},
+                          {"collect/trash/core", {.at = {1.6f, -0.7f}, .scale = 0.95f}}};
 // On the beach, in its own units.
 constexpr Thing kWashedUp[]{{"collect/trash/bones", {.at = px(-170, -30), .scale = 0.6f}},
                             {"collect/trash/peel", {.at = px(195, -42), .scale = 0.6f}},
@@ -62,6 +62,7 @@ SpeakerData withPlea(const PicnicBeach& beach) {
 
 SceneRoot& buildTalkCollect(Object& root) {
   addSea(root, kNearSea);
+  addSprite(root, "hub/island5", {Layer::Sea, 5}, {.at = {1.6f, -0.1f}, .scale = 0.7f});
   const PicnicBeach beach = addPicnicBeach(root, kNearShore);
   const Fleet fleet = addFleet(root, kNearBerth);
   auto& ships = addShipsPool<C_TalkCollectShipsPool>(fleet, [](const ShipData& ship) -> Ship& {

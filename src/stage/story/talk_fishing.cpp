@@ -21,6 +21,7 @@ void addLilies(Object& root) {
 
 SceneRoot& buildTalkFishing(Object& root) {
   addSea(root, kNearSea);
+  addSprite(root, "hub/island2", {Layer::Sea, 5}, {.at = {1.55f, -0.1f}, .scale = 0.7f, .mirrored = true});
   addLilies(root);
   const BambooJetty jetty = addBambooJetty(root, kNearShore);
   const Fleet fleet = addFleet(root, kNearBerth);

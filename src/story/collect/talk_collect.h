@@ -12,6 +12,8 @@ using C_TalkCollectShipsPool = ShipsPoolOf<SailOutShip>;
 class C_TalkCollectAnimals : public Speaker {
  public:
   explicit C_TalkCollectAnimals(SpeakerData data) : Speaker(data, Role::other, "cry") {}
+
+  void f_ResetAnimals() { f_Reset(); }
 };
 
 struct TalkCollectShipData {

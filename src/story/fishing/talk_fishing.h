@@ -13,6 +13,8 @@ using C_TalkFishingShipsPool = ShipsPoolOf<C_TalkFishingShip>;
 class C_TalkFishingPanda : public Speaker {
  public:
   explicit C_TalkFishingPanda(SpeakerData data) : Speaker(data, Role::other, "cry1") {}
+
+  void f_ResetPanda() { f_Reset(); }
 };
 
 struct TalkFishingPlayerData {

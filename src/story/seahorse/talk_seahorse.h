@@ -15,6 +15,8 @@ using C_TalkSeahorseBear = TalkBear;
 class C_TalkSeahorseAnimal : public Speaker {
  public:
   explicit C_TalkSeahorseAnimal(SpeakerData data) : Speaker(data, Role::other, "cry") {}
+
+  void f_ResetAnimals() { f_Reset(); }
 };
 
 class C_TalkSeahorsePlayer : public Script {

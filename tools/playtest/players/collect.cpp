@@ -5,7 +5,7 @@ namespace playtest {
 
 void playLevelCollect(Turn& turn) {
   const auto things = turn.touchable("thing");
-  if (!things.empty() && !turn.the<game::C_CollectHook>().isBusy()) turn.tap(centreOf(*things.back()));
+  if (!things.empty() && !turn.the<game::C_CollectHook>().f_GetScalingState()) turn.tap(centreOf(*things.back()));
 }
 
 }  // namespace playtest

@@ -6,7 +6,7 @@ namespace game {
 
 struct CollectItemsPointsData {
   std::vector<Object*> mmh_row0Points;  // for the rubbish
-  std::vector<Object*> mmh_row1Points;  // for the items, as many
+  std::vector<Object*> mmh_row1Points;  // for the items; the last column needs none
 };
 
 /// Where the things float: two rows, in columns.

@@ -40,7 +40,7 @@ Routine C_FishingFish::moveFish() {
   Vec3 point{};
   do {
     point = f_GetNextPoint();
-    co_await travel(object(), point, random().real(m_speedMin, m_speedMax));
+    co_await travel(object(), point, f_GetSpeed());
   } while (point.x > mc_FishingBorders.f_GetLeft() && point.x < mc_FishingBorders.f_GetRight());
 
   m_side = point.x <= mc_FishingBorders.f_GetLeft() ? Side::left : Side::right;

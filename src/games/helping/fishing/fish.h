@@ -35,6 +35,7 @@ class C_FishingFish : public Behaviour<FishingFishData> {
   void onTrigger(Collider& other) override;
 
   float randomDepth() const;
+  float f_GetSpeed() const { return random().real(m_speedMin, m_speedMax); }
   Vec3 f_GetNextPoint() const;
   void f_FollowNet();
   Routine moveFish();

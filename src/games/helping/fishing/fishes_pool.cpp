@@ -12,6 +12,11 @@ void C_FishingFishesPool::f_ResetPool() {
   ml_fishes.clear();
 }
 
+void C_FishingFishesPool::f_StartLevel() {
+  f_FillPool();
+  f_FishTimer();
+}
+
 void C_FishingFishesPool::f_FillPool() {
   for (int id = 0; id < m_fishesMaxSpawn; ++id) {
     const auto& kind = mh_fishesPrefabs.at(random().index(mh_fishesPrefabs.size()));
@@ -49,7 +54,8 @@ void C_FishingFishesPool::f_GetFishOut(Side side) {
 
 void C_FishingFishesPool::f_IncreaseCompleted() {
   if (isWon()) return;
-  const int fishes = mc_FishingNet.takeCatch();
+  const int fishes = mc_FishingNet.f_GetCatchedNumber();
+  mc_FishingNet.f_ResetCatchedNumber();
   m_fishesCompleted += fishes;
   mc_FishingProgressBar.f_IncreaseValue(fishes);
 }

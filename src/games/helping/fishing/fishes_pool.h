@@ -23,8 +23,7 @@ class C_FishingFishesPool : public Behaviour<FishingFishesPoolData> {
   using Side = C_FishingFish::Side;
 
   void f_ResetPool();
-  void f_FillPool();
-  void f_FishTimer() { start("fishTimer", fishTimer()); }
+  void f_StartLevel();
   /// The fish waits there for its turn.
   void enqueue(C_FishingFish& fish, Side side) { queueAt(side).push_back(&fish); }
 
@@ -37,6 +36,8 @@ class C_FishingFishesPool : public Behaviour<FishingFishesPoolData> {
   using Queue = std::pmr::list<C_FishingFish*>;
 
   Queue& queueAt(Side side) { return side == Side::left ? mq_fishesQueueLeft : mq_fishesQueueRight; }
+  void f_FillPool();
+  void f_FishTimer() { start("fishTimer", fishTimer()); }
   void f_GetFishOut(Side side);
   Routine fishTimer();
 

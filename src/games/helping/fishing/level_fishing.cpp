@@ -11,8 +11,7 @@ void C_LevelFishing::f_ResetLevel() {
 }
 
 void C_LevelFishing::f_StartLevel(const SceneArgs& args) {
-  mc_FishingFishesPool.f_FillPool();
-  mc_FishingFishesPool.f_FishTimer();
+  mc_FishingFishesPool.f_StartLevel();
   mc_FishingProgressBar.f_StartLevel(mc_FishingFishesPool.f_GetFishesNumber());
   mc_FishingPlayer.f_SetPlayer(args._boxType);
   mc_FishingShipsPool.f_SetShip(args._shipType);

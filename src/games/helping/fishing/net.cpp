@@ -17,7 +17,7 @@ constexpr float kClosingTime = 0.05f;
 
 void C_FishingNet::f_ResetNet() {
   mh_collider.setEnabled(false);
-  m_catchedNumber = 0;
+  f_ResetCatchedNumber();
   mh_skelAnimation.loop("catchFish1");
   mh_objNetTransf.setLocalScale(Vec3{1});
   mc_FishingStarBucket.hideStar();

@@ -24,8 +24,8 @@ class C_FishingNet : public Behaviour<FishingNetData, AimedRope> {
 
   void f_ResetNet();
   void f_IncreaseCatchedNumber();
-  /// The fish caught since this was last asked.
-  int takeCatch() { return std::exchange(m_catchedNumber, 0); }
+  int f_GetCatchedNumber() const { return m_catchedNumber; }
+  void f_ResetCatchedNumber() { m_catchedNumber = 0; }
   void f_ThrowStar() { mc_FishingStarBucket.f_Move(); }
   Vec3 f_GetBagPosition() const { return mh_objBagTransf.position(); }
 

@@ -76,7 +76,7 @@ void C_SeahorseBathyscaphe::f_PickUpPart(C_SeahorseHousePart& part) {
   start("pickUp", pickUp(part));
 }
 
-// Two materials share each stop, so neither lies right under the claw: the closing jaws draw it in.
+// Materials share a stop, so they seldom lie right under the claw: the closing jaws draw them in.
 Routine C_SeahorseBathyscaphe::pickUp(C_SeahorseHousePart& part) {
   mh_objHook.f_CloseHook();
   part.sprite().sorting.order = kCarriedOrder;

@@ -11,7 +11,7 @@ void C_SeahorseMaterialsPool::f_ResetMaterials() {
   }
 }
 
-// Materials change places only within their pair, so each stays under its own stop.
+// Materials change places only within their pair, so the last two keep to the lowest spots.
 void C_SeahorseMaterialsPool::f_SetRandomPositions(HouseType houseType) {
   for (size_t first = 0; first < kHousePartCount; first += 2) {
     const size_t swap = random().index(2);
