@@ -137,6 +137,20 @@ TEST_P(Weather, AChildWhoSwipesAtRandomStillEndsIt) {
   }
 }
 
+TEST_P(Weather, AnArrowLeftOnShowFadesInAfreshOnTheNextVisit) {
+  Game game({.scene = GetParam()});
+  const auto waitForHint = [&] { return game.waitUntil([&] { return game.find("swipeArrow") != nullptr; }, 10); };
+  ASSERT_TRUE(waitForHint());
+  const Sprite& arrow = *game.object("swipeArrow").find<Sprite>();
+  game.wait(1);
+  ASSERT_EQ(arrow.color.a, 1);
+
+  game.jumpTo(C_GameScenes::f_GetSceneType());
+  EXPECT_FALSE(game.the<WeatherHelp>().f_GetTipState());
+  ASSERT_TRUE(waitForHint());
+  EXPECT_LT(arrow.color.a, 0.2f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scene, Weather, testing::Values("levelStorm", "levelTornado"),
                          [](const auto& scene) { return scene.param; });
 
@@ -151,6 +165,18 @@ TEST(Tornado, ComesFromOutOfSightAfterThreeSecondsAndKeepsToTheShipsSide) {
     EXPECT_TRUE(game.world().screen().view().contains(tornado.object().position()));
     EXPECT_GT(tornado.object().position().x * sideOf(game), std::abs(hullOf(game).position().x));
   }
+}
+
+TEST(Tornado, TheCubRelaxesAfterTheLastOneEvenIfTheShipIsBackBeforeItIsUpright) {
+  Game game({.scene = "levelTornado"});
+  for (int round = 0; round < 5; ++round) {
+    ASSERT_TRUE(waitForThrow(game));
+    swipeBack(game);
+  }
+  ASSERT_TRUE(game.waitUntil([&] { return hullOf(game).position().x == 0; }, 1));
+  ASSERT_NE(heelOf(game), 0);
+  game.wait(5);
+  EXPECT_TRUE(game.the<Player>().cub().isPlaying("idle"));
 }
 
 }  // namespace

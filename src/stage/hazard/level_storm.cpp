@@ -7,11 +7,22 @@
 namespace stage {
 namespace {
 
+/// Three sea stacks, with two puffins on the tallest. `place` is on the waterline.
+void addStacks(Object& root, Place place) {
+  constexpr Sorting kFar{Layer::Sea, 2};
+  Object& stacks = addObject(root, "stacks", place);
+  for (const Place stack :
+       {Place{.at = px(-135, -6), .scale = 0.64f}, Place{.at = px(128, -4), .scale = 0.44f}, Place{}}) {
+    addSprite(stacks, "weather/stacks/stack", kFar, stack);
+  }
+  addSprite(stacks, "weather/stacks/puffin", kFar, {.at = px(-22, -252)});
+  addSprite(stacks, "weather/stacks/puffin", kFar, {.at = px(24, -251), .scale = 0.8f, .mirrored = true});
+}
+
 /// Northern skerries, where a seal sits the rain out.
 void addSkerries(Object& root) {
-  constexpr Sorting kFar{Layer::Sea, 2};
-  addSprite(root, "weather/stacks", kFar, {.at = {-1.05f, kWeatherHorizon - 0.05f}, .scale = 0.85f});
-  addSprite(root, "weather/stacks", kFar, {.at = {2.06f, kWeatherHorizon - 0.04f}, .scale = 0.58f, .mirrored = true});
+  addStacks(root, {.at = {-1.08f, kWeatherHorizon - 0.05f}});
+  addStacks(root, {.at = {2.04f, kWeatherHorizon - 0.04f}, .scale = 0.62f, .mirrored = true});
   addRig(root, "umbrellaSeal", {Layer::Sea, 12}, {.at = {1.06f, -0.35f}, .scale = 0.8f});
   addRig(root, "hubGull", {Layer::Sea, 22}, {.at = {-2.02f, -0.6f}, .scale = 0.9f});
 }

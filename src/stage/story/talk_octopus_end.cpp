@@ -1,5 +1,6 @@
 #include "story/octopus/talk_octopus_end.h"
 
+#include "stage/props/coral_reef.h"
 #include "stage/props/deep.h"
 #include "stage/scenes.h"
 
@@ -8,9 +9,14 @@ namespace {
 
 /// The octopus's front garden.
 void addHome(Object& root) {
+  constexpr float kGround = -0.77f;
   addDeep(root, {});
-  addRig(addSway(root, 0.4f, 25), "farWhales", {Layer::Sea, 101}, {.at = {0.15f, 0.72f}, .scale = 0.45f});
-  addSprite(root, "octopus/arch", {Layer::Sea, 103}, {.at = {-1.92f, -0.78f}, .scale = 0.7f});
+  addRig(addSway(root, 0.4f, 25), "farWhales", kFarInTheBlue, {.at = {0.15f, 0.72f}, .scale = 0.45f});
+  addShoal(addSway(root, 0.15f, 9), {.at = {1.35f, 0.62f}, .mirrored = true});
+  for (const float x : {-2.2f, -1.3f, 1.3f}) addKelp(root, {.at = {x, kGround}, .scale = 1.05f, .mirrored = x > 0});
+  addCoralHead(root, CoralHead::tower, {.at = {-1.72f, kGround}}, 0);
+  addCoralHead(root, CoralHead::mound, {.at = {-0.4f, kGround}, .scale = 0.6f}, 3);
+  addCoralHead(root, CoralHead::mound, {.at = {1.8f, kGround}, .mirrored = true}, 1);
   addRig(root, "octopusHome", Layer::Background, {.at = {0.64f, -0.2f}, .scale = 0.8f});
   addRig(root, "gardenEels", Layer::Background, {.at = {-1, -0.9f}});
   addRig(addSway(root, 0.08f, 3), "fishClown", Layer::Background,

@@ -8,8 +8,10 @@ namespace {
 constexpr Damping kLaneChange{.smoothTime = 0.2f, .maxSpeed = 0.5f};
 constexpr float kBreathTime = 5;  // seconds
 
-/// The octopus swims a little low, to leave room for the cub.
-Vec3 placeIn(int lane) { return {-0.75f, heightOfLane(lane) - 0.1f, 0}; }
+constexpr float kRiderX = -0.75f;
+constexpr LaneHeights kRiderLanes{0.4f, -0.1f, -0.6f};  // a little low, to leave room for the cub
+
+Vec3 placeIn(int lane) { return {kRiderX, kRiderLanes.of(lane), 0}; }
 
 }  // namespace
 
@@ -37,8 +39,8 @@ void C_OctopusBear::steer(int lane) {
   if (mc_OctopusRocksPool.f_GetDirection() == -1) return;
   const size_t tip = mc_OctopusHelp.nextTip();
   if (tip == C_OctopusHelp::kTipCount) return f_ChangeLane(lane);
-  if (!mc_OctopusHelp.f_GetShowingState() || lane != mc_OctopusHelp.f_GetLanesHelp(tip) || isRunning("changeLane"))
-    return;
+  const bool isAskedFor = mc_OctopusHelp.f_GetShowingState() && lane == mc_OctopusHelp.f_GetLanesHelp(tip);
+  if (!isAskedFor || isRunning("changeLane")) return;
   f_ChangeLane(lane);
   mc_OctopusHelp.f_InteruptHelp(tip);
 }

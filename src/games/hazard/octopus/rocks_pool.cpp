@@ -21,7 +21,8 @@ constexpr float kEndMark = -23.5f;
 void C_OctopusRocksPool::f_ResetPool() {
   for (C_OctopusFish* fish : ml_fishes) fish->object().destroy();
   ml_fishes.clear();
-  if (house_) std::exchange(house_, nullptr)->destroy();
+  for (Object* house : ml_houses) house->destroy();
+  ml_houses.clear();
   mh_objLanes.setPosition(Vec3{0});
   m_helpNumb = 0;
   hasArrived_ = false;
@@ -69,9 +70,10 @@ float C_OctopusRocksPool::f_GetPositionY(int _freeLane, int _fish) {
 }
 
 void C_OctopusRocksPool::placeHouse() {
-  house_ = &mh_objLanes.instantiate(m_objHousePref, "objHouse").object();
-  house_->setPosition({kPairSpacing * static_cast<float>(m_SpawPointsNumber), kHouseHeight, 0});
-  house_->setLocalScale(flatScale(kHouseScale));
+  Object& house = mh_objLanes.instantiate(m_objHousePref, "objHouse").object();
+  house.setPosition({kPairSpacing * static_cast<float>(m_SpawPointsNumber), kHouseHeight, 0});
+  house.setLocalScale(flatScale(kHouseScale));
+  ml_houses.push_back(&house);
 }
 
 void C_OctopusRocksPool::f_Move(int _dir) {

@@ -43,7 +43,7 @@ class C_OctopusRocksPool : public Behaviour<OctopusRocksPoolData> {
   int m_movingDirection = 0;
   bool hasArrived_ = false;
   std::vector<C_OctopusFish*> ml_fishes;
-  Object* house_ = nullptr;
+  std::vector<Object*> ml_houses;
 };
 
 }  // namespace game

@@ -5,9 +5,13 @@
 namespace game {
 
 void C_TornadoShip::f_MoveToCenter() {
-  breakFree();
   f_InteruptTilt();
   start("moveToCenter", moveToCenter());
+}
+
+void C_TornadoShip::f_InteruptTilt() {
+  breakFree();
+  start("interuptTilt", interuptTilt());
 }
 
 Routine C_TornadoShip::moveToCenter() {

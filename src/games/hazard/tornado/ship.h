@@ -16,9 +16,10 @@ class C_TornadoShip : public Behaviour<TornadoShipData, WeatherShip> {
   using Behaviour::Behaviour;
 
   void f_MoveToCenter();
+  /// Ends the drift and the rocking, and rights the ship where it is.
+  void f_InteruptTilt();
 
  private:
-  void f_InteruptTilt() { start("interuptTilt", interuptTilt()); }
   Routine moveToCenter();
   Routine interuptTilt();
 };

@@ -48,7 +48,7 @@ void C_TornadoVortex::f_Hide() {
 
 void C_TornadoVortex::f_MoveOut() {
   stop("moveIn");
-  ++m_completed;
+  f_IncreaseCompleted();
   start("moveOut", moveOut());
 }
 

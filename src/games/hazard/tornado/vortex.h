@@ -31,6 +31,7 @@ class C_TornadoVortex : public Behaviour<TornadoVortexData> {
   /// The side that the tornado is or was last on: -1 or 1, and 0 before the first.
   int f_ComparePositions() const { return static_cast<int>(glm::sign(mh_objTornado.position().x)); }
   int f_GetCompleted() const { return m_completed; }
+  void f_IncreaseCompleted() { ++m_completed; }
   bool areAllSentAway() const { return m_completed >= m_maxTornados; }
 
  private:

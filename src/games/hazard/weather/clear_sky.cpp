@@ -19,11 +19,12 @@ Routine ClearSky::clearSky() {
 }
 
 void ClearSky::show(float fairness) {
-  constexpr float kThinWaves = 0.25f;
-  mh_objStormSky.color.a = 1 - fairness;
-  for (Renderer* cloud : mmh_objStormClouds) cloud->color.a = 1 - fairness;
-  for (Renderer* wave : mmh_objWaves) wave->color.a = lerp(1, kThinWaves, fairness);
-  for (Renderer* cloud : mmh_objClouds) cloud->color.a = fairness;
+  constexpr Color m_colorTransparent{1, 1, 1, 0};
+  constexpr Color m_colorWavesTransparent{1, 1, 1, 0.25f};
+  mh_objStormSky.color = lerp(kWhite, m_colorTransparent, fairness);
+  for (Renderer* cloud : mmh_objStormClouds) cloud->color = mh_objStormSky.color;
+  for (Renderer* wave : mmh_objWaves) wave->color = lerp(kWhite, m_colorWavesTransparent, fairness);
+  for (Renderer* cloud : mmh_objClouds) cloud->color = lerp(m_colorTransparent, kWhite, fairness);
   for (Renderer* covered : mmh_objCovered) covered->setEnabled(fairness > 0);
 }
 
