@@ -71,11 +71,12 @@ SceneRoot& buildLevelCollect(Object& root) {
 
   const auto floating = [&](const std::string& pictureName, size_t kind, bool isTrash) -> Template<C_CollectItem> {
     return [&shown = picture(pictureName), kind, isTrash, beach, &hook, &bar](Object& thing) -> C_CollectItem& {
+      const int order = isTrash ? 2 : 0;  // the near row stands in front of the far row's wash
       thing.setLocalScale(flatScale(kThingScale));
       return thing.add<C_CollectItem>({.m_animY = {{0, 0}, {1, isTrash ? 1.5f : 0.4f}},
-                                       .mh_objThisSprRend = thing.add<Sprite>(&shown, Layer::Actors),
+                                       .mh_objThisSprRend = thing.add<Sprite>(&shown, Sorting{Layer::Actors, order}),
                                        .mh_collider = addTrigger(thing, "thing", Circle{0.125f}),
-                                       .mh_objRipple = addWash(thing, {Layer::Actors, 1}, Water::shallow),
+                                       .mh_objRipple = addWash(thing, {Layer::Actors, order + 1}, Water::shallow),
                                        .m_itemId = kind,
                                        .m_isTrash = isTrash,
                                        .mc_CollectHook = hook,
