@@ -57,6 +57,11 @@ SoundSource* C_Audio::lastFree(Sources group, const Source* except) {
   return free == group.rend() ? nullptr : *free;
 }
 
+int C_Audio::f_GetSourceLPNumb() const {
+  const auto found = std::ranges::find(au_soundsLP, f_GetSourceLP());
+  return found == au_soundsLP.end() ? -1 : static_cast<int>(found - au_soundsLP.begin());
+}
+
 void C_Audio::f_PlayUI(UiSound _index) { self().au_soundUI.playOneShot(self().mm_clipUI.at(indexOf(_index))); }
 void C_Audio::f_SetVolumeUI(int value) { self().au_soundUI.volume = static_cast<float>(value); }
 void C_Audio::f_StopUI() { self().au_soundUI.stop(); }
@@ -71,12 +76,13 @@ void C_Audio::f_PlayRandomPop() {
 void C_Audio::f_StopFXAll() { self().start("stopFXAll", fadeOut(self().au_soundsFX)); }
 
 void C_Audio::f_PlayTimedLoop(Loop _index) {
-  if (Source* source = self().f_GetSourceLP()) self().m_timedLP = source;
+  if (const int place = self().f_GetSourceLPNumb(); place >= 0) self().m_timedLP = place;
   f_PlayPermanentLoop(_index);
 }
 
 void C_Audio::f_StopTimedLoop() {
-  if (Source* source = std::exchange(self().m_timedLP, nullptr)) source->stop();
+  const int place = std::exchange(self().m_timedLP, -1);
+  if (place >= 0) self().au_soundsLP[static_cast<size_t>(place)]->stop();
 }
 
 void C_Audio::f_PlayPermanentLoop(Loop _index) { playOn(self().f_GetSourceLP(), self().mm_clipLP.at(indexOf(_index))); }

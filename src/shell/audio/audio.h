@@ -68,6 +68,8 @@ class C_Audio : public engine::Behaviour<AudioData> {
 
   Source* f_GetSourceFX() const { return lastFree(au_soundsFX); }
   Source* f_GetSourceLP() const { return lastFree(au_soundsLP); }
+  /// The place of that source among the loops', or -1.
+  int f_GetSourceLPNumb() const;
   Source* f_GetSourceBG() const { return lastFree(au_musicBG, m_currentBG); }
   static Source* lastFree(Sources group, const Source* except = nullptr);
   Sources voice(int character) const { return Sources(au_soundsVC).subspan(static_cast<size_t>(character), 1); }
@@ -81,7 +83,7 @@ class C_Audio : public engine::Behaviour<AudioData> {
   std::array<const engine::Clip*, std::size(kFxPaths)> mm_clipFX{};
   std::array<const engine::Clip*, std::size(kUiPaths)> mm_clipUI{};
   std::array<const engine::Clip*, std::size(kVoicePaths)> mm_clipVC{};
-  Source* m_timedLP = nullptr;
+  int m_timedLP = -1;  // a place among the loop sources, if there is a timed loop
   Source* m_currentBG = nullptr;
 };
 

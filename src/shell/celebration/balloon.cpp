@@ -41,8 +41,10 @@ Routine C_Balloon::moveUp() {
 void C_Balloon::f_BlowUpBallon() {
   mh_objSpriteRend.color = kClear;
   mh_collider.setEnabled(false);
-  C_Audio::f_PlayRandomPop();
+  f_PlayRandomSound();
   mh_objBallonFirework.play();
 }
+
+void C_Balloon::f_PlayRandomSound() { C_Audio::f_PlayRandomPop(); }
 
 }  // namespace game

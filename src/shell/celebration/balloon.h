@@ -29,6 +29,7 @@ class C_Balloon : public Behaviour<BalloonData> {
   void f_BlowUpBallon();
 
  private:
+  static void f_PlayRandomSound();
   Routine scaleUp();
   Routine moveUp();
 

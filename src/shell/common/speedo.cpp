@@ -16,8 +16,12 @@ void C_Speedo::f_Startlevel() {
 
 void C_Speedo::f_SetSpeed(float _speed) {
   m_speed = _speed;
+  placeKnob(lerp(m_minSpeedValue, m_maxSpeedValue, _speed));
+}
+
+void C_Speedo::placeKnob(float y) {
   const Vec3 knob = mh_objSwitcher.localPosition();
-  mh_objSwitcher.setLocalPosition({knob.x, lerp(m_minSpeedValue, m_maxSpeedValue, _speed), knob.z});
+  mh_objSwitcher.setLocalPosition({knob.x, std::clamp(y, m_minSpeedValue, m_maxSpeedValue), knob.z});
 }
 
 void C_Speedo::update() {
@@ -36,7 +40,8 @@ void C_Speedo::f_CheckSwitcher(Vec2 _mousePosition) {
 }
 
 void C_Speedo::f_ChangeSpeed(Vec2 _mousePosition) {
-  f_SetSpeed(inverseLerp(m_minSpeedValue, m_maxSpeedValue, _mousePosition.y - object().position().y));
+  placeKnob(_mousePosition.y - object().position().y);
+  f_SetSpeed();
 }
 
 }  // namespace game

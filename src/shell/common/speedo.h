@@ -23,12 +23,15 @@ class C_Speedo : public Behaviour<SpeedoData> {
   /// 0 to 1.
   float f_GetSpeed() const { return m_speed; }
   void f_SetSpeed(float _speed);
+  /// From where the knob is.
+  void f_SetSpeed() { m_speed = inverseLerp(m_minSpeedValue, m_maxSpeedValue, mh_objSwitcher.localPosition().y); }
 
   void f_CheckSwitcher(Vec2 _mousePosition);
   void f_ChangeSpeed(Vec2 _mousePosition);
 
  private:
   void update() override;
+  void placeKnob(float y);
   /// The release of a drag that was under way is never seen.
   void onDisable() override { m_isChanging = false; }
 

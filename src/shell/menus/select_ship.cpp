@@ -1,7 +1,6 @@
 #include "shell/menus/select_ship.h"
 
 #include "shell/audio/audio.h"
-#include "shell/common/motions.h"
 #include "shell/game_scenes.h"
 
 namespace game {
@@ -56,7 +55,7 @@ void C_SelectShipShipsPool::f_Move(int side) {
 Routine C_SelectShipShipsPool::move(int side) {
   const Vec3 from = object().position();
   const Vec3 to = from + Vec3{kShipSpacing * static_cast<float>(side), 0, 0};
-  co_await slide(object(), from, to, 1, ease::smooth);
+  co_await animate(1, [this, from, to](float step) { object().setPosition(VectorSmoothStep(from, to, step)); });
   m_isMooving = false;
 }
 

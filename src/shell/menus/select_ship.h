@@ -47,6 +47,10 @@ class C_SelectShipShipsPool : public Behaviour<SelectShipShipsPoolData> {
   void update() override;
   void f_CheckInput();
   Routine move(int side);
+  template <class Vector>
+  static Vector VectorSmoothStep(Vector from, Vector to, float t) {
+    return lerp(from, to, smoothstep(t));
+  }
 
   int m_currentShipNumber = 0;
   bool m_isMooving = false;

@@ -34,7 +34,7 @@ void C_SeaLanes::f_FillLanes() {
   for (size_t leg = 0; leg < mm_objIslands.size(); ++leg) {
     const auto& island = mm_objIslands[drawUnused(random(), usedIslands, mm_objIslands.size())];
     append(ml_islands, m_startIslandsPoint, mh_objIslandsLaneTransf.instantiate(island, "islands"));
-    if (leg < kStopCount) {
+    if (leg < f_GetGamesNumber()) {
       const Stop stop = mc_LevelSea->f_GetGamesSet()[leg];
       auto& marker = mh_objGamesLaneTransf.instantiate(mm_objGames[indexOf(stop.type)], "stop_" + std::to_string(leg));
       append(ml_games, m_startGamesPoint, marker.object());

@@ -42,6 +42,7 @@ class C_SeaLanes : public Behaviour<SeaLanesData> {
   void f_Wait();
   /// Jumps to where the next stop is reached, or else to a first leg's length before that.
   void f_SetPosition(bool _isNext) { object().setPosition({nextStopX() + (_isNext ? 0 : kFirstLegLength), 0, 0}); }
+  size_t f_GetGamesNumber() const { return mm_objGames.size(); }
   /// The marker of that stop.
   Object& f_GetGameType(size_t _number) const { return *ml_games.at(_number); }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 void C_LevelSea::f_ResetLevel() {
-  m_currentGame = 0;
+  f_ResetCurrentGameNumber();
   mc_SeaShipsPool.f_ResetShip();
   mc_Speedo.f_ResetLevel();
   mc_SeaLanes.f_ResetLevel();
@@ -28,7 +28,8 @@ void C_LevelSea::f_StartLevel(const SceneArgs& args) {
 void C_LevelSea::f_CreateGamesSet() {
   C_db::GameSet codes = C_db::f_Get();
   std::vector<int> used;
-  for (Stop& stop : mm_GamesSet) stop = Stop::following(codes[drawUnused(random(), used, codes.size())]);
+  for (Stop& stop : mm_GamesSet)
+    stop = Stop::following(codes[drawUnused(random(), used, mc_SeaLanes.f_GetGamesNumber())]);
   if (firstStop_) putFirst(*firstStop_);
   std::ranges::transform(mm_GamesSet, codes.begin(), &Stop::code);
   C_db::f_Set(codes);
@@ -44,7 +45,7 @@ void C_LevelSea::f_ReturnToScene(bool _isCompleted) {
   mc_SeaWeatherFadder.f_ResetWeatherFade();
   if (_isCompleted) {
     mc_SeaLanes.f_GetGameType(m_currentGame).setActive(false);
-    ++m_currentGame;
+    f_IncreaseCurrentGameNumber();
     mc_SeaTasksBar.f_UpdateTasks(m_currentGame, f_GetTask());
   } else {
     mc_SeaLanes.f_SetPosition(false);

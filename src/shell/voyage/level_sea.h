@@ -30,6 +30,10 @@ class C_LevelSea : public Behaviour<LevelSeaData, SceneRoot> {
 
   /// How many stops are done, which is also the index of the next one.
   size_t f_GetCurentGameNumber() const { return m_currentGame; }
+  void f_ResetCurrentGameNumber() { m_currentGame = 0; }
+  void f_IncreaseCurrentGameNumber() { ++m_currentGame; }
+  void f_DecreaseCurrentGame() { --m_currentGame; }
+
   const GamesSet& f_GetGamesSet() const { return mm_GamesSet; }
   SceneType f_GetNextScene() const { return mm_GamesSet.at(m_currentGame).firstScene(); }
 

@@ -29,7 +29,7 @@ AnimalTrio drawSwimmers(Random& random) {
 }  // namespace
 
 void C_SeaLost::f_StartLevel() {
-  SeaMarker::f_StartLevel();
+  show(true);
   C_GameScenes::f_SetPassangerType(Mouse);
   f_SetAnimal(C_GameScenes::f_GetPassangerType());
 }
@@ -40,7 +40,7 @@ void C_SeaLost::f_SetAnimal(PassangerType animal) {
 }
 
 void C_SeaDrown::f_StartLevel() {
-  SeaMarker::f_StartLevel();
+  show(true);
   C_GameScenes::f_SetDrownArray(drawSwimmers(random()));
   f_SetAnimals(C_GameScenes::f_GetDrownArray());
 }
@@ -55,12 +55,12 @@ void C_SeaDrown::f_SetAnimals(const AnimalTrio& animals) {
 }
 
 void C_SeaFishing::f_StartLevel() {
-  SeaMarker::f_StartLevel();
+  show(true);
   f_SetFishing(true);
 }
 
-void RobbersMarker::f_StartLevel() {
-  SeaMarker::f_StartLevel();
+void RobbersMarker::showWithWish(bool isShown) {
+  show(isShown);
   mh_objTalkCloudSprRend.picture = mm_talkClouds[indexOf(C_GameScenes::f_GetBoxType())];
 }
 

@@ -10,7 +10,11 @@ namespace game {
 class SeaMarker : public Component {
  public:
   /// Shows it, and prepares what the stop's scenes will read from the run state.
-  virtual void f_StartLevel() { object().setActive(true); }
+  virtual void f_StartLevel() = 0;
+
+ protected:
+  /// Hiding it also ends its routines.
+  void show(bool isShown) { object().setActive(isShown); }
 };
 
 struct SeaGameTypeData {
@@ -25,10 +29,29 @@ class C_SeaGameType : public Behaviour<SeaGameTypeData> {
   void f_SetGameType(int variant) { mmh_objGames.at(static_cast<size_t>(variant))->f_StartLevel(); }
 };
 
-using C_SeaSeahorse = SeaMarker;
-using C_SeaCollect = SeaMarker;
-using C_SeaTornado = SeaMarker;
-using C_SeaOctopus = SeaMarker;
+class C_SeaSeahorse : public SeaMarker {
+ public:
+  void f_StartLevel() override { f_SetSeaHorse(true); }
+  void f_SetSeaHorse(bool _state) { show(_state); }
+};
+
+class C_SeaCollect : public SeaMarker {
+ public:
+  void f_StartLevel() override { f_SetCollect(true); }
+  void f_SetCollect(bool _state) { show(_state); }
+};
+
+class C_SeaTornado : public SeaMarker {
+ public:
+  void f_StartLevel() override { f_SetTornadoState(true); }
+  void f_SetTornadoState(bool _state) { show(_state); }
+};
+
+class C_SeaOctopus : public SeaMarker {
+ public:
+  void f_StartLevel() override { f_SetOctopus(true); }
+  void f_SetOctopus(bool _state) { show(_state); }
+};
 
 /// By `PassangerType`.
 using MarkerAnimals = std::array<Object*, kPassangerCount>;
@@ -86,10 +109,17 @@ class RobbersMarker : public Behaviour<RobbersData, SeaMarker> {
  public:
   using Behaviour::Behaviour;
 
-  void f_StartLevel() override;
+ protected:
+  void showWithWish(bool isShown);
 };
 
-using C_SeaCrabs = RobbersMarker;
+class C_SeaCrabs : public RobbersMarker {
+ public:
+  using RobbersMarker::RobbersMarker;
+
+  void f_StartLevel() override { f_SetCrabs(true); }
+  void f_SetCrabs(bool _state) { showWithWish(_state); }
+};
 
 struct SeaPiratesData {
   Object& mh_objWavesTransf;
@@ -98,6 +128,9 @@ struct SeaPiratesData {
 class C_SeaPirates : public Behaviour<SeaPiratesData, RobbersMarker> {
  public:
   using Behaviour::Behaviour;
+
+  void f_StartLevel() override { f_SetPiratesShip(true); }
+  void f_SetPiratesShip(bool _state) { showWithWish(_state); }
 
  private:
   void onEnable() override { f_MoveWaves(); }
@@ -112,6 +145,9 @@ struct SeaStormData {
 class C_SeaStorm : public Behaviour<SeaStormData, SeaMarker> {
  public:
   using Behaviour::Behaviour;
+
+  void f_StartLevel() override { f_SetStormState(true); }
+  void f_SetStormState(bool _state) { show(_state); }
 
  private:
   void onEnable() override { f_Lightning(); }

@@ -51,11 +51,12 @@ C_EndingFX& addCelebration(Object& parent) {
                                              .angle = {0, 360},
                                              .spin = {-260, 260}});
   std::vector<Template<C_Balloon>> balloons;
-  for (const std::string colour : {"", "_blue", "_yellow", "_green", "_purple", "_pink"}) {
-    balloons.push_back(balloonOf("fx/balloon" + colour));
+  for (const std::string kind :
+       {"Shapes/bear", "_blue", "Shapes/star", "_green", "Shapes/heart", "_purple", "", "_yellow", "_pink"}) {
+    balloons.push_back(balloonOf("fx/balloon" + kind));
   }
   auto& pool = celebration.add<C_BalloonsPool>(
-      {.mm_BalloonsPref = balloons, .mh_objConfetti = confetti, .m_balloonsOfEachType = 3, .m_maxOnScene = 45});
+      {.mm_BalloonsPref = balloons, .mh_objConfetti = confetti, .m_balloonsOfEachType = 2, .m_maxOnScene = 45});
   return celebration.add<C_EndingFX>({.mc_BalloonsPool = pool});
 }
 

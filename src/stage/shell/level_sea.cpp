@@ -16,7 +16,7 @@ constexpr float kMarkerAhead = 0.92f;  // the world x of a marker when the ship 
 C_SeaTasksBar& addTasksBar(Object& root) {
   constexpr Vec2 kFirstSlot = px(-225, 0);
   constexpr Vec2 kSlotStep = px(90, 0);
-  Object& bar = addSprite(root, "ui/tasksBar", Layer::UI, {.at = {0, 0.85f}, .scale = 1.1f}).object();
+  Object& bar = addSprite(root, "ui/tasksBar", Layer::UI, {.at = {-0.12f, 0.85f}, .scale = 1.1f}).object();
   SeaTasksBarData data{.m_animCurve = {{0, 0}, {0.5f, 1.7f}, {1, 1}}, .mmh_objTasksSprRend = {}, .mm_tasks = {}};
   for (size_t i = 0; i < kStopCount; ++i) {
     data.mmh_objTasksSprRend[i] = &addBlankSprite(bar, "slot_" + std::to_string(i), {Layer::UI, 1},
@@ -24,6 +24,23 @@ C_SeaTasksBar& addTasksBar(Object& root) {
   }
   for (size_t i = 0; i < kTaskCount; ++i) data.mm_tasks[i] = &picture("hub/tasks/task" + std::to_string(i));
   return bar.add<C_SeaTasksBar>(std::move(data));
+}
+
+/// Foam astern, and along the hull for when an arrival takes the ship off the front wave.
+void addWake(const ShipData& ship) {
+  addSprite(ship.mh_objShipTiltTransf, "hub/wake", {Layer::ShipFront, 4}, {.at = px(0, 42)});
+  ship.mh_objShipTiltTransf.addChild("foam", px(-215, 0))
+      .add<Particles>({.picture = picture("hub/passing/foam"),
+                       .sorting = Layer::ShipBack,
+                       .rate = 14,
+                       .playsOnEnable = true,
+                       .area = {0.06f, 0.03f},
+                       .life = {0.6f, 1},
+                       .speed = {0.35f, 0.5f},
+                       .heading = {176, 184},
+                       .size = {1.2f, 2},
+                       .endSize = 0.4f,
+                       .fadeIn = 0.1f});
 }
 
 void addVoyageEnd(Object& lanes) {
@@ -47,8 +64,7 @@ SceneRoot& buildLevelSea(Object& root) {
   addCubCollider(fleet.cub);
   auto& player = fleet.home.add<C_SeaPlayer>({.mc_Bear = fleet.cub, .mc_Box = fleet.box});
   auto& ships = addShipsPool<C_SeaShipsPool>(fleet, [&](const ShipData& ship) -> C_SeaShip& {
-    // Seen only when an arrival takes the ship off the front wave.
-    addSprite(ship.mh_objShipTiltTransf, "hub/wake", {Layer::ShipFront, 4}, {.at = px(0, 42)});
+    addWake(ship);
     return ship.mh_objParent.add<C_SeaShip>(
         {.mc_SeaPlayer = player, .mc_SeaWeatherFadder = weather, .mc_LevelSea = hub}, ship);
   });

@@ -14,13 +14,18 @@ constexpr float kWaterline = -0.74f;
 
 void addScenery(Object& root) {
   constexpr float kPeriod = 6.4f;  // wider than the widest screen and an island
-  addSea(root, {.horizon = -0.08f, .waterline = kWaterline, .current = 0.22f, .sun = Vec2{1.06f, 0.3f}});
+  addSea(root, {.horizon = -0.08f, .waterline = kWaterline, .current = 0.22f, .sun = Vec2{1.1f, 0.2f}});
+  addRainbow(root, {.at = {-0.5f, -0.08f}, .scale = 0.9f});
+  addAirBalloon(root, {.at = {1.62f, 0.2f}, .scale = 0.8f});
+  addGlints(root, -0.08f);
   Object& islands = addScroller(root, "islands", kPeriod, 0.05f);
   for (const float shift : {0.0f, kPeriod}) {
     addIsland(islands, 3, {.at = {shift - 1.75f, -0.19f}, .scale = 0.65f});
     addIsland(islands, 0, {.at = {shift + 0.55f, -0.19f}, .scale = 0.7f});
+    addYacht(islands, {.at = {shift + 1.35f, -0.12f}, .scale = 0.7f});
     addIsland(islands, 4, {.at = {shift + 2.2f, -0.19f}, .scale = 0.65f});
   }
+  addShoal(addSway(root, 0.06f, 4), {-0.7f, -0.86f});
   addLeapingDolphin(root, {Layer::Sea, 25}, {.at = {1.45f, -0.66f}, .scale = 0.8f}, 9);
 }
 

@@ -1,8 +1,8 @@
 #include "shell/menus/select_ship.h"
 
 #include "stage/props/fleet.h"
-#include "stage/props/sea.h"
 #include "stage/scenes.h"
+#include "stage/shell/hub/hub.h"
 
 namespace stage {
 namespace {
@@ -13,7 +13,7 @@ constexpr float kPier = 0;  // the height of its planks
 /// A boatyard on a pier, dressed with flags, where the cub waits for his ship.
 void addMarina(Object& root) {
   constexpr Sorting kBuildings{Layer::Sea, 2};
-  addSea(root, {.horizon = kPier - 0.08f, .waterline = kWaterline, .sun = Vec2{0.6f, 0.62f}});
+  addSea(root, {.horizon = kPier - 0.08f, .waterline = kWaterline, .sun = Vec2{0.66f, 0.5f}});
   const auto addBuilding = [&](const std::string& name, float x, float scale) {
     addSprite(root, "menu/" + name, kBuildings, {.at = {x, kPier}, .scale = scale});
   };
@@ -27,6 +27,7 @@ void addMarina(Object& root) {
   addStrip(root, "menu/pier", {Layer::Sea, 3}, {.y = kPier});
   addStrip(addSway(root, 0.012f, 1.7f), "menu/bunting", Layer::Background, {.y = 1});
   addCub(root, {Layer::Sea, 4}, {.at = {1.03f, kPier + 0.005f}, .scale = 0.62f, .mirrored = true});
+  addShoal(addSway(root, 0.06f, 4), {-0.45f, -0.86f});
   addRig(root, "hubPelican", {Layer::Sea, 4}, {.at = {-1.56f, -0.22f}, .scale = 0.5f, .mirrored = true});
 }
 
@@ -59,8 +60,8 @@ void addShipOnOffer(Object& row, ShipType type) {
 
 /// On the left (-1) or right (1) edge.
 Object& addArrow(Object& root, int side, const Link<C_SelectShipShipsPool>& row) {
-  Sprite& face =
-      addSprite(addEdge(root, side), "ui/arrow", Layer::UI, {.at = {-0.24f * static_cast<float>(side), -0.47f}});
+  Object& nudge = addSway(addEdge(root, side), 0.012f * static_cast<float>(side), 0.6f);
+  Sprite& face = addSprite(nudge, "menu/arrow", Layer::UI, {.at = {-0.26f * static_cast<float>(side), -0.47f}});
   face.flipX = side < 0;
   Object& arrow = face.object();
   arrow.name = side < 0 ? "arrowPrevious" : "arrowNext";

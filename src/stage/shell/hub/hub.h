@@ -3,7 +3,7 @@
 #include "shell/voyage/lanes.h"
 #include "stage/props/sea.h"
 
-// The pieces that the hub is put together from. The menu borrows its islands and its dolphin.
+// The pieces that the hub is put together from. The menu borrows some of them.
 
 namespace stage {
 
@@ -15,6 +15,22 @@ C_NightSky& addHubSky(Object& root, const Object& lanes);
 void addLighthouse(Object& parent, Vec2 at);
 /// A dolphin that is seen only when it leaps, which it does every `period` seconds.
 void addLeapingDolphin(Object& parent, Sorting sorting, Place place, int period);
+
+/// Scenery that takes no taps. A rainbow's foot is the horizon, and a shoal swims in the wave in front of the ship.
+Sprite& addRainbow(Object& parent, Place place);
+Sprite& addAirBalloon(Object& parent, Place place);
+Sprite& addYacht(Object& parent, Place place);
+void addShoal(Object& parent, Vec2 at);
+/// Light that twinkles on the far water.
+void addGlints(Object& parent, float horizon);
+
+struct FarSights {
+  std::vector<Sprite*> inTheSky;
+  std::vector<Sprite*> onTheWater{};
+};
+
+/// What passes slowly in the distance during a voyage, so that no two legs look alike.
+FarSights addFarSights(Object& root, const Object& lanes);
 
 /// An island with whoever lives on it, who only idles.
 Skeleton& addIsland(Object& parent, size_t number, Place place);

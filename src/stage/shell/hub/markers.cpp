@@ -1,4 +1,5 @@
 #include "stage/props/fleet.h"
+#include "stage/props/seahorse_house.h"
 #include "stage/props/story.h"
 #include "stage/shell/hub/hub.h"
 
@@ -17,9 +18,33 @@ Object& addVariant(Object& marker, std::string name) {
   return variant;
 }
 
+SpeechCloud addWishCloud(Object& variant, Vec2 tip) {
+  return addSpeechCloud(variant, {.at = tip, .scale = 0.9f}, true);
+}
+
 /// A speech cloud that shows what is wanted.
 Sprite& addWish(Object& variant, Vec2 tip, std::string_view pictureName) {
-  return addCloudPicture(addSpeechCloud(variant, {.at = tip, .scale = 0.9f}, true), pictureName);
+  return addCloudPicture(addWishCloud(variant, tip), pictureName);
+}
+
+/// The seahorse's castle, with every part knocked out of true.
+void addTumbledHouse(const SpeechCloud& cloud) {
+  constexpr PerHousePart<float> kLean{-6, 20, -24, -22, 0, -8};  // degrees
+  Object& house = addObject(cloud.inside, "house", {.at = {-0.02f, -0.125f}, .scale = 0.36f});
+  for (size_t part = 0; part < kHousePartCount; ++part) {
+    const HousePiece& piece = kHousePlan[part];
+    addSprite(house, housePictureName(HouseType::house1, part), {kInCloud.layer, kInCloud.order + piece.order},
+              {.at = piece.foot * Vec2{1, 1.2f}, .angle = kLean[part]});
+  }
+}
+
+/// A rock with corals, behind one who has come up from the sea bed.
+void addCoralRock(Object& variant, Place place) {
+  constexpr Sorting kBehind{Layer::Sea, 25};
+  Object& reef = addObject(variant, "reef", place);
+  addSprite(reef, "hub/rock", kBehind);
+  addSprite(reef, "deep/coral2", {kBehind.layer, kBehind.order + 1}, {.at = {0.08f, 0.08f}, .scale = 0.7f});
+  addSprite(reef, "deep/coral1", {kBehind.layer, kBehind.order + 2}, {.at = {-0.1f, 0.07f}, .scale = 0.5f});
 }
 
 RobbersData wishForTheBox(Object& variant, Vec2 tip) {
@@ -38,7 +63,7 @@ MarkerAnimals addAnimals(Object& variant, Place place, std::string_view animatio
 SeaMarker& addLost(Object& marker) {
   Object& lost = addVariant(marker, "lost");
   addSprite(lost, "hub/islet", kGround, {.at = {0, kShore}, .scale = 0.85f});
-  addWish(lost, {0.04f, 0.12f}, "hub/wishes/house");
+  addWish(lost, {0.04f, 0.12f}, "village/thoughts/lost");
   return lost.add<C_SeaLost>({.mmh_objAnimals = addAnimals(lost, {.at = {0, kStand}}, "talk_sad")});
 }
 
@@ -54,7 +79,8 @@ SeaMarker& addDrown(Object& marker) {
 SeaMarker& addSeahorse(Object& marker) {
   Object& seahorse = addVariant(marker, "seahorse");
   addRig(addBob(seahorse, 0.015f, 1.3f), "seahorse", kFigure, {.at = {0, -0.46f}, .mirrored = true}, "cry");
-  addWish(seahorse, {0.02f, -0.02f}, "hub/wishes/brokenHouse");
+  addCoralRock(seahorse, {.at = {0.27f, -0.47f}, .scale = 0.8f});
+  addTumbledHouse(addWishCloud(seahorse, {0.02f, -0.02f}));
   return seahorse.add<C_SeaSeahorse>();
 }
 
@@ -141,7 +167,8 @@ SeaMarker& addTornado(Object& marker) {
 SeaMarker& addOctopus(Object& marker) {
   Object& octopus = addVariant(marker, "octopus");
   addRig(addBob(octopus, 0.015f, 1.5f), "octopus", kFigure, {.at = {0, -0.46f}}, "cry");
-  addWish(octopus, {0.02f, -0.08f}, "hub/wishes/cave");
+  addCoralRock(octopus, {.at = {0.5f, -0.44f}, .scale = 0.8f, .mirrored = true});
+  addWish(octopus, {0.02f, -0.08f}, "octopus/clouds/lost");
   return octopus.add<C_SeaOctopus>();
 }
 

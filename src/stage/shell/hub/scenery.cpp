@@ -88,6 +88,8 @@ std::vector<Template<Object>> animalTemplates() {
     templates.emplace_back([pair](Object& leg) -> Object& {
       addCreature(leg, pair.first, {Layer::Water, 15}, {.at = {0, -0.92f}, .scale = 0.85f});
       addCreature(leg, pair.second, {Layer::Sea, 15}, {.at = {kHalfLeg, -0.27f}, .scale = 0.9f});
+      addShoal(leg, {kHalfLeg - 0.4f, -0.71f});
+      addSprite(addBob(leg, 0.008f, 1.1f), "hub/passing/buoy", {Layer::Sea, 25}, {.at = {4.3f, -0.5f}, .angle = -4});
       return leg;
     });
   }

@@ -25,10 +25,15 @@ std::vector<Sprite*> addEvening(Object& root) {
 }  // namespace
 
 C_NightSky& addHubSky(Object& root, const Object& lanes) {
-  const Sea sea = addSea(root, kHubSea);
+  Sea sea = addSea(root, kHubSea);
   for (size_t i = 0; i < sea.waves.size(); ++i) {
     sea.waves[i]->object().add<Parallax>({.leader = lanes, .share = kParallax.at(i)});
   }
+  addGlints(root, kHubSea.horizon);
+  // At dusk they fade with the clouds and darken with the waves.
+  const FarSights sights = addFarSights(root, lanes);
+  std::ranges::copy(sights.inTheSky, std::back_inserter(sea.clouds));
+  std::ranges::copy(sights.onTheWater, std::back_inserter(sea.waves));
   return root.add<C_NightSky>(
       {.mmh_clouds = sea.clouds,
        .mmh_stars = addEvening(root),
