@@ -102,6 +102,14 @@ TEST_F(Crystals, EachBrightensTheHouseAndTheLastBeginsTheCelebration) {
   EXPECT_TRUE(isCelebrating());
   EXPECT_TRUE(isPlaying(game, "grandmother", "happy2"));
   EXPECT_FALSE(waitForHand(game, 10));
+
+  const auto piecesOfRainbow = [&] {
+    return std::ranges::count_if(game.object("rainbow").children(), &Object::isActive);
+  };
+  EXPECT_EQ(piecesOfRainbow(), std::ssize(game.object("rainbow").children()));
+  game.jumpTo(SceneType::talkEndBox0);
+  EXPECT_FALSE(game.find("light"));
+  EXPECT_EQ(piecesOfRainbow(), 5);  // each band's wand, which shows nothing at rest
 }
 
 TEST_F(Crystals, ANewVisitHasNothingInTheHandAndGlowsAsBrightly) {
@@ -143,6 +151,19 @@ TEST_F(Fireworks, WaitForOneTapOnTheBoxAndThenFinishByThemselves) {
   EXPECT_EQ(pool.volleysFired(), volleys);
   EXPECT_THAT(game.timesHeard("/Firework"), testing::AllOf(testing::Gt(volleys), testing::Lt(3 * volleys)));
   EXPECT_TRUE(game.waitForScene("mainMenu", 14));
+}
+
+TEST_F(Fireworks, TheHintReturnsAfterAPressOnNothingUntilTheBoxHasBeenTapped) {
+  ASSERT_TRUE(waitForHand(game, 6));
+  game.tap(kOpenSky);
+  game.wait(0.5);
+  EXPECT_FALSE(game.the<HintHand>().isInSight());
+  ASSERT_TRUE(waitForHand(game, 4));
+
+  tapBox();
+  game.wait(1);
+  game.tap(kOpenSky);
+  EXPECT_FALSE(waitForHand(game, 10));
 }
 
 TEST_F(Fireworks, AnEarlyTapIsKeptAndFastTapsFireTwiceASecond) {

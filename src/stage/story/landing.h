@@ -14,9 +14,13 @@ inline constexpr Berth kLandingBerth{.at = {-0.74f, -0.74f}, .scale = 0.8f};
 inline constexpr Vec2 kOnTheJetty{0.14f, -0.5f};
 /// The middle of the cottage's doorstep.
 inline constexpr Vec2 kCottage{0.77f, -0.27f};
+/// Where a cord can be tied to the apple trees.
+inline constexpr Vec2 kNearTreeTop{1.62f, 0.3f};
+inline constexpr Vec2 kFarTreeTop{2.3f, 0.2f};
 
 /// Buildings stand behind the headland's crest, and all of it lies behind a box that rests on `Layer::Background`.
 inline constexpr Sorting kBuildings{Layer::Background, -8};
+inline constexpr Sorting kFairyLights{Layer::Background, -2};
 /// The opened box. What lies in it comes between these two.
 inline constexpr Sorting kBoxBack{Layer::FrontalEnvironment, 1};
 inline constexpr Sorting kBoxFront{Layer::FrontalEnvironment, 3};
@@ -50,6 +54,9 @@ Landing addLanding(Object& root, std::string dropTag) {
 Speaker& addGrandparent(Object& root, std::string_view rigName, std::string_view said);
 /// The cub, with a cloud that shows `said`.
 SpeakerData cubSaying(const Landing& landing, std::string_view said);
+
+/// A burst of coloured sparkles, each time it is played.
+Particles& addSparks(Object& parent, Vec2 at, Range heading);
 
 /// The sheet's `back` and `front` on the box point.
 FinaleData addOpenedBox(Object& root, const std::string& sheet);

@@ -2,10 +2,13 @@
 
 #include "stage/props/controls.h"
 #include "stage/scenes.h"
+#include "stage/story/festoons.h"
 #include "stage/story/landing.h"
 
 namespace stage {
 namespace {
+
+constexpr Vec2 kSun{-0.22f, -0.01f};
 
 struct Gem {
   const char* picture;
@@ -48,19 +51,40 @@ C_TalkEndBox0_CrystalPoint& addSpot(Object& cottage, size_t number) {
        .m_pointNumber = number});
 }
 
+/// Up one side of the roof, down the other, and on through the garden.
+Cascade& addGardenLights(Object& root) {
+  const std::array hooks{kCottage + px(-282, -240), kCottage + px(0, -580), kCottage + px(282, -240), kNearTreeTop,
+                         kFarTreeTop};
+  std::vector<Object*> lights;
+  for (size_t i = 1; i < hooks.size(); ++i) {
+    const float sag = i <= 2 ? 0.035f : 0.08f;  // the eaves' own curve, then slack
+    std::ranges::copy(addFairyLights(root, kFairyLights, hooks[i - 1], hooks[i], sag), std::back_inserter(lights));
+  }
+  return addCascade(root, std::move(lights), {Layer::Background, 0}, 2);
+}
+
+HouseLights& addLights(Object& root, Sprite& walls) {
+  std::vector<Sprite*> windows;
+  for (const Vec2 at : kWindows) {
+    windows.push_back(&addSprite(walls.object(), "ending/litWindow", {Layer::Background, -3}, {.at = at}));
+  }
+  return walls.object().add<HouseLights>({.mh_objWallsSprRend = walls,
+                                          .mmh_objLightsSprRend = windows,
+                                          .mh_objSparks = addSparks(root, {}, {0, 360}),
+                                          .mmc_Rainbow = addRainbow(root, {kSun.x, -0.16f}, 1.08f),
+                                          .mc_FairyLights = addGardenLights(root),
+                                          .m_unlitColor = rgb(0xa898d2),
+                                          .m_time = 0.6f});
+}
+
 C_TalkEndBox0_House& addHouse(Object& root, const Landing& landing) {
   Sprite& walls = addSprite(root, "ending/cottage", kBuildings, {.at = kCottage});
   Object& cottage = walls.object();
   addSmoke(cottage, px(160, -520), {kBuildings.layer, kBuildings.order - 1}, rgb(0xffe9f0, 0.55f));
+  HouseLights& lights = addLights(root, walls);
 
-  std::vector<Sprite*> windows;
   std::vector<C_TalkEndBox0_CrystalPoint*> spots;
-  for (size_t i = 0; i < kWindows.size(); ++i) {
-    windows.push_back(&addSprite(cottage, "ending/litWindow", {Layer::Background, -3}, {.at = kWindows[i]}));
-    spots.push_back(&addSpot(cottage, i));
-  }
-  auto& lights = cottage.add<HouseLights>(
-      {.mh_objWallsSprRend = walls, .mmh_objLightsSprRend = windows, .m_unlitColor = rgb(0xa898d2), .m_time = 0.6f});
+  for (size_t i = 0; i < kWindows.size(); ++i) spots.push_back(&addSpot(cottage, i));
 
   const FinaleData box = addOpenedBox(root, "ending/crystalBox");
   std::vector<C_TalkEndBox0_Crystal*> crystals;
@@ -76,7 +100,7 @@ C_TalkEndBox0_House& addHouse(Object& root, const Landing& landing) {
 }  // namespace
 
 SceneRoot& buildTalkEndBox0(Object& root) {
-  addHeadland(root, Mood::dusk, {-0.22f, -0.01f}, rgb(0xf0d0dc));
+  addHeadland(root, Mood::dusk, kSun, rgb(0xf0d0dc));
   const Landing landing = addLanding<C_TalkEndBox0_ShipsPool>(root, "animal");
   auto& house = addHouse(root, landing);
 

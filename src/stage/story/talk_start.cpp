@@ -20,11 +20,27 @@ constexpr Sorting kHouses{Layer::Background, -8};
 constexpr Sorting kQuay{Layer::Background, -6};
 constexpr Sorting kOnQuay{Layer::Background, -4};
 
+void addUpperTown(Object& root) {
+  struct Piece {
+    std::string name;
+    Vec2 at;
+  };
+  const Piece pieces[]{
+      {"trees", px(-610, -360)},   {"cypress", px(-566, -366)}, {"red", px(-520, -356)}, {"blue", px(-450, -334)},
+      {"cypress", px(-390, -364)}, {"trees", px(-240, -346)},   {"red", px(-160, -332)}, {"blue", px(-90, -360)},
+      {"tower", px(-26, -356)},    {"trees", px(70, -352)},     {"red", px(140, -310)},  {"cypress", px(186, -300)},
+      {"blue", px(222, -256)},     {"trees", px(290, -242)},    {"red", px(318, -186)},  {"trees", px(610, -112)},
+      {"trees", px(410, -50)},     {"tower", px(512, -52)},     {"blue", px(470, -24)},  {"red", px(560, -40)},
+      {"blue", px(624, -18)},      {"cypress", px(672, -14)}};
+  Object& hill = addSprite(root, "harbour/hill", {Layer::Sea, 5}, {.at = {-1, -0.12f}}).object();
+  for (const auto& [name, at] : pieces) addSprite(hill, "harbour/upperTown/" + name, {Layer::Sea, 6}, {.at = at});
+}
+
 /// A hill with the upper town on it, and a breakwater across the bay.
 void addBay(Object& root) {
   addSea(root, {.horizon = -0.02f, .waterline = kBerth.at.y, .current = 0.02f, .sun = Vec2{0.3f, 0.71f}});
-  addSprite(root, "harbour/hill", {Layer::Sea, 5}, {.at = {-1, -0.12f}});
-  addRig(root, "windmill", {Layer::Sea, 4}, {.at = {-0.02f, 0.19f}, .scale = 0.53f});
+  addUpperTown(root);
+  addRig(root, "windmill", {Layer::Sea, 6}, {.at = {-0.06f, 0.19f}, .scale = 0.53f});
   addSprite(root, "harbour/breakwater", {Layer::Sea, 5}, {.at = {1.18f, -0.16f}});
   addSprite(addBob(root, 0.008f, 1.7f), "harbour/dinghy", {Layer::Sea, 15}, {.at = {2.02f, -0.485f}});
   addRig(root, "hubGull", {Layer::Water, 5}, {.at = {1.62f, -0.86f}, .scale = 0.75f});

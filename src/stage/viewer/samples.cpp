@@ -4,10 +4,24 @@
 #include "stage/viewer/viewer.h"
 
 namespace stage {
+namespace {
+
+/// A bay for the trials to play in, clear of their paths.
+void addBay(Object& root) {
+  constexpr Sorting kFarWater{Layer::Sea, 5};
+  addSprite(root, "hub/island5", kFarWater, {.at = {-1.05f, -0.16f}, .scale = 0.9f});
+  addSprite(root, "harbour/breakwater", kFarWater, {.at = {1.18f, -0.16f}});
+  addSprite(addBob(root, 0.008f, 1.7f), "harbour/dinghy", {Layer::Sea, 15}, {.at = {-0.3f, -0.43f}});
+  addRig(root, "hubPelican", {Layer::Sea, 25}, {.at = {-1.05f, -0.55f}, .scale = 0.75f});
+  addRig(root, "hubGull", {Layer::Sea, 25}, {.at = {1.55f, -0.55f}, .scale = 0.75f});
+}
+
+}  // namespace
 
 void buildSamples(Object& top) {
   Object& root = top.addChild("samples");
   const Sea sea = addSea(root, {});
+  addBay(root);
 
   // A white sky takes the gradient's colours as they are, and the sun's glow fades with the clouds.
   sea.sky.picture = &picture("ui/panel");

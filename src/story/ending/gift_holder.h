@@ -36,12 +36,13 @@ class GiftHolder : public Behaviour<GiftHolderData, DragHolder> {
   void f_ToPort() { start("toPort", toPort()); }
 
  protected:
-  void onPress() override { mc_Help->f_HideHelp(); }
+  void onPress() override;
   void onPickUp() override;
   virtual void onDelivered() {}
 
  private:
-  void onDrop(const Hits& hits) override;
+  void onDrop(const Hits& hits) override { f_CheckAnimal(hits); }
+  void f_CheckAnimal(const Hits& hits);
 
   Routine toShip();
   Routine toPort();

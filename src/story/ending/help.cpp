@@ -4,9 +4,13 @@ namespace game {
 
 void EndingHelp::f_ShowHelp(bool boxIsOpened) {
   constexpr Vec3 kOverTheBox{0, 0.15f, 0};
-  if (!boxIsOpened) return DragHint::f_ShowHelp();
-  appearAt(m_to() + kOverTheBox);
-  start("showHelpPoint", showHelpPoint());
+  if (boxIsOpened) {
+    appearAt(m_to() + kOverTheBox);
+    start("showHelpPoint", showHelpPoint());
+  } else {
+    appearAt(m_from());
+    start("showHelpDist", showHelp());
+  }
 }
 
 Routine EndingHelp::showHelpPoint() {

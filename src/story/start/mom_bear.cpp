@@ -14,7 +14,7 @@ void C_TalkStartMomBear::onPickUp() {
   mc_TalkStartHelp->f_HideHelp();
 }
 
-void C_TalkStartMomBear::onDrop(const Hits& hits) {
+void C_TalkStartMomBear::f_CheckShip(const Hits& hits) {
   if (hits.tagged("Player")) return f_ToShip();
   f_ToPort();
   mc_TalkStartHelp->f_StartTimer();

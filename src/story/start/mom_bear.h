@@ -41,7 +41,8 @@ class C_TalkStartMomBear : public Behaviour<TalkStartMomBearData, DragHolder> {
 
  private:
   void onPickUp() override;
-  void onDrop(const Hits& hits) override;
+  void onDrop(const Hits& hits) override { f_CheckShip(hits); }
+  void f_CheckShip(const Hits& hits);
 
   Routine toShip();
   Routine toPort();

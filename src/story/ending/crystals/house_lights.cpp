@@ -5,6 +5,18 @@ namespace game {
 void HouseLights::reset() {
   for (Sprite* window : mmh_objLightsSprRend) window->color = kClear;
   tintWalls();
+  for (Cascade* band : mmc_Rainbow) band->reset();
+  mc_FairyLights.reset();
+  litCount_ = 0;
+}
+
+void HouseLights::lightUp(size_t spot) {
+  Sprite& window = *mmh_objLightsSprRend.at(spot);
+  start("light", light(window));
+  mh_objSparks.object().setPosition(window.object().position());
+  mh_objSparks.play();
+  mmc_Rainbow.at(litCount_)->play();
+  if (++litCount_ == mmh_objLightsSprRend.size()) mc_FairyLights.play();
 }
 
 Routine HouseLights::light(Sprite& window) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/common/game.h"
+#include "story/ending/fireworks/starburst.h"
 
 namespace game {
 
 struct FireworkData {
   Sprite& mh_objThisSprRend;                // the burst
   Particles& mh_objThisParticle;            // the trail
-  Particles& mh_objSparks;                  // thrown out as it bursts
+  Starburst& mh_objSparks;                  // thrown out as it bursts
   std::vector<const Picture*> mm_Firework;  // the burst's flip-book
   Color m_color;                            // of the burst, whose pictures are white
   Object& mh_objFireworkPos;                // the launch point

@@ -44,10 +44,12 @@ class C_TalkEndBox1_Animal : public Behaviour<FireworkShowData, Grandparent> {
 
  private:
   void update() override;
+  /// A press after the delivery.
+  void f_CheckBox(Vec2 point);
   void onPickUp() override;
 };
 
-/// Is slower to show the drag, and pulses over the opened box without a pause until the child presses.
+/// Is slower to show the drag, and pulses over the opened box without a pause until the child presses anywhere.
 class C_TalkEndBox1_Help : public EndingHelp {
  public:
   using EndingHelp::EndingHelp;
