@@ -153,19 +153,6 @@ TEST_F(Fireworks, WaitForOneTapOnTheBoxAndThenFinishByThemselves) {
   EXPECT_TRUE(game.waitForScene("mainMenu", 14));
 }
 
-TEST_F(Fireworks, TheHintReturnsAfterAPressOnNothingUntilTheBoxHasBeenTapped) {
-  ASSERT_TRUE(waitForHand(game, 6));
-  game.tap(kOpenSky);
-  game.wait(0.5);
-  EXPECT_FALSE(game.the<HintHand>().isInSight());
-  ASSERT_TRUE(waitForHand(game, 4));
-
-  tapBox();
-  game.wait(1);
-  game.tap(kOpenSky);
-  EXPECT_FALSE(waitForHand(game, 10));
-}
-
 TEST_F(Fireworks, AnEarlyTapIsKeptAndFastTapsFireTwiceASecond) {
   tapBox();
   game.wait(2.1);

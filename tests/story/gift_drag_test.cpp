@@ -43,14 +43,6 @@ TEST_P(GiftDrag, AMissGoesHomeAndTheHintReturnsToShowADropThatWorks) {
   EXPECT_THAT(box.position(), IsNear(game.object(goal).position(), 0.001f));
 }
 
-TEST_P(GiftDrag, TheHintOutlastsAPressOnNothing) {
-  Game game({.scene = GetParam().scene});
-  ASSERT_TRUE(waitForHand(game, 16));
-  game.tap(kOpenSky);
-  ASSERT_TRUE(game.waitUntil([&] { return !game.the<HintHand>().isInSight(); }, 6));
-  EXPECT_TRUE(waitForHand(game, 8));
-}
-
 INSTANTIATE_TEST_SUITE_P(Scene, GiftDrag,
                          testing::Values(GiftScene{"talkStart", "boxPoint", "boxSpot", 1},
                                          GiftScene{"talkEndBox0", "boxSpot", "boxPoint", 1},

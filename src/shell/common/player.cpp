@@ -6,7 +6,7 @@ namespace game {
 
 void Player::f_ResetPlayer() {
   if (mc_Box) mc_Box->f_ResetBox();
-  cub().loop(restAnimation_);
+  mc_Bear.f_ResetBear(restAnimation_);
 }
 
 void Player::f_SetPlayer(BoxType _boxNumber) {

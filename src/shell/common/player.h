@@ -14,6 +14,7 @@ class Bear : public Behaviour<BearData> {
   using Behaviour::Behaviour;
 
   Skeleton& f_GetSkelAnimation() const { return mh_skelAnimation; }
+  void f_ResetBear(std::string_view restAnimation) { mh_skelAnimation.loop(restAnimation); }
   void f_SetPosition(Vec3 _position) { object().setPosition(_position); }
 };
 

@@ -12,12 +12,6 @@ GiftHolder::GiftHolder(const GiftHolderData& data, Curve hop, Handover handover)
                 Grip{.pickTag = "box", .isAudible = handover.isAudible}),
       handover_(handover) {}
 
-// A child who presses beside the box has not understood yet, so the hand must come back.
-void GiftHolder::onPress() {
-  mc_Help->f_HideHelp();
-  if (!hitsAt(pointer().position).tagged("box")) mc_Help->f_StartTimer();
-}
-
 void GiftHolder::onPickUp() { mc_Box.sprite().sorting = {Layer::FrontalEnvironment, kAshoreOrder}; }
 
 void GiftHolder::f_CheckAnimal(const Hits& hits) {

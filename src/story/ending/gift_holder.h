@@ -36,7 +36,7 @@ class GiftHolder : public Behaviour<GiftHolderData, DragHolder> {
   void f_ToPort() { start("toPort", toPort()); }
 
  protected:
-  void onPress() override;
+  void onPress() override { mc_Help->f_HideHelp(); }
   void onPickUp() override;
   virtual void onDelivered() {}
 

@@ -6,7 +6,7 @@ namespace game {
 
 void Script::f_ResetPlayer() {
   if (mc_Box) mc_Box->f_ResetBox();
-  mc_Bear.f_Reset();
+  mc_Bear.f_ResetBear();
   mc_Animal.f_Reset();
 }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 struct ScriptData {
-  Speaker& mc_Bear;
+  TalkBear& mc_Bear;
   Speaker& mc_Animal;       // whoever the cub is talking to
   C_Box* mc_Box = nullptr;  // the gift box on deck, if there is one
 };

@@ -60,6 +60,8 @@ class TalkBear : public Speaker {
  public:
   explicit TalkBear(SpeakerData data, std::string_view restAnimation = "idle")
       : Speaker(data, Role::cub, restAnimation) {}
+
+  void f_ResetBear() { f_Reset(); }
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ Routine C_TalkLostPlayer::playScenario_0() {
 Routine C_TalkLostPlayer::waitPassanger() {
   co_await until([this] { return mc_TalkLostAnimal.f_GetFollowingState(); });
   stop("playScenario_0");
-  for (Speaker* speaker : {&mc_Bear, &mc_TalkLostAnimal.speaker()}) {
+  for (Speaker* speaker : std::initializer_list<Speaker*>{&mc_Bear, &mc_TalkLostAnimal.speaker()}) {
     speaker->f_HideTalkCloud();
     speaker->rest();
   }

@@ -13,6 +13,8 @@ using C_TalkOctopusBear = TalkBear;
 class C_TalkOctopusAnimal : public Speaker {
  public:
   explicit C_TalkOctopusAnimal(SpeakerData data) : Speaker(data, Role::other, "cry") {}
+
+  void f_ResetAnimals() { f_Reset(); }
 };
 
 /// The octopus has lost its way, and the cub offers to take it home.

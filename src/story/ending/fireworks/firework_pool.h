@@ -28,7 +28,6 @@ class C_TalkEndBox1_BoxFireworkPool : public Behaviour<FireworkPoolData> {
 
   bool f_GetShootNext() const { return m_shootNext; }
   void f_SetShootNext(bool state) { m_shootNext = state; }
-  bool hasBeenTapped() const { return m_shootNext || m_shoots > 0; }
   int volleysFired() const { return m_shoots; }
 
  private:

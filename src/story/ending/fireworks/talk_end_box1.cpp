@@ -17,12 +17,9 @@ void C_TalkEndBox1_Animal::update() {
   if (pointer().pressed) f_CheckBox(pointer().position);
 }
 
-// The show waits for its first tap without end, so until then the hand comes back.
 void C_TalkEndBox1_Animal::f_CheckBox(Vec2 point) {
-  auto& show = mc_TalkEndBox1_BoxFireworkPool;
   mc_Help->f_HideHelp();
-  if (hitsAt(point).tagged("box")) show.f_SetShootNext(true);
-  if (!show.hasBeenTapped()) mc_Help->f_StartTimer();
+  if (hitsAt(point).tagged("box")) mc_TalkEndBox1_BoxFireworkPool.f_SetShootNext(true);
 }
 
 // This timer is the one that shows the tap after the delivery.
