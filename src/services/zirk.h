@@ -22,8 +22,12 @@ T& createLasting(const std::string& templateName) {
   world.keepAcrossScenes(object);
   T* component = object.find<T>();
   if (!component) throw std::logic_error("the template " + templateName + " lacks its component");
-  world.application().log().warning("Create " + object.name + " ...");
   return *component;
+}
+
+/// Says that a lasting object is made and ready, once its own set-up has run.
+inline void logCreated(const Component& component) {
+  World::current().application().log().warning("Create " + component.object().name + " ...");
 }
 
 }  // namespace Zirk

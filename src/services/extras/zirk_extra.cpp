@@ -6,6 +6,7 @@ bool ZirkExtra::Init() {
   if (mi_zirkExtra()) return false;
   mi_zirkExtra() = &Zirk::createLasting<ZirkExtra>(kTemplate);
   mi_zirkExtra()->InitLocal();
+  Zirk::logCreated(*mi_zirkExtra());
   return true;
 }
 
