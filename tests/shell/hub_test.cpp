@@ -61,6 +61,33 @@ TEST(Hub, SixStopsEarnTheirIconsAndLeadThroughDuskToTheEndingOfTheBox) {
   }
 }
 
+// At full lever the last leg is at its shortest, which leaves the dusk the least time before the screen fades.
+TEST(Hub, AtTheLighthouseDuskHasTimeToTurnAndTheShipSailsInFrontOfTheTowerAndPastIt) {
+  constexpr double kDuskSeen = 3;  // seconds
+  Game game({.scene = "levelSea", .ship = 2});
+  for (int stop = 0; stop < 6; ++stop) {
+    sailToNextScene(game);
+    returnToHub(game, true);
+  }
+  const Vec2 knob = game.object("leverKnob").position();
+  game.drag(knob, knob + Vec2{0, 0.9f});
+  const NightSkyData& sky = game.the<C_NightSky>().sceneData();
+  ASSERT_TRUE(game.waitUntil([&] { return sky.mh_objFog.color.a > 0; }, kLongestLeg));
+  const double duskBegan = game.time();
+  ASSERT_TRUE(game.waitUntil([&] { return sky.mh_objSky.color.a == 0; }, kLongestLeg));
+  EXPECT_GT(game.time() - duskBegan, kDuskSeen);
+  EXPECT_FALSE(game.isLocked()) << "the dusk is over before the screen begins to fade";
+
+  const Object& tower = game.object("lighthouse");
+  const Renderer& ship = *game.object("ship2").find<Skeleton>();
+  const Object& deck = game.object("bearSpot");
+  const Rect towerBounds = tower.find<Sprite>()->bounds();
+  EXPECT_GT(towerBounds.min.y, deck.position().y) << "the tower's foot lies further off than the ship's deck";
+  ASSERT_TRUE(game.waitUntil([&] { return game.isLocked(); }, kLongestLeg)) << "the screen begins to fade";
+  const Object& lamp = *tower.children().at(0);
+  EXPECT_GT(ship.bounds().min.x, lamp.position().x) << "the ship has passed the tower";
+}
+
 TEST(Hub, BackFromAStopSailsToItAgainAndEarnsNothing) {
   Game game({.scene = "levelDrown"});
   returnToHub(game, true);

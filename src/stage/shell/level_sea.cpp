@@ -45,7 +45,8 @@ void addWake(const ShipData& ship) {
 
 void addVoyageEnd(Object& lanes) {
   Object& end = lanes.addChild("voyageEnd", {C_SeaLanes::kVoyageLength, 0});
-  addLighthouse(end, {0.88f, -0.47f});
+  // Out on the far water, above the deck, so that the ship sails in front of it and is past it before the fade.
+  addLighthouse(end, {0.62f, -0.16f});
   addLeapingDolphin(end, {Layer::Water, 15}, {.at = {0.3f, -0.92f}, .scale = 0.85f}, 3);
 }
 

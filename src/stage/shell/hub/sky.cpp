@@ -41,15 +41,15 @@ C_NightSky& addHubSky(Object& root, const Object& lanes) {
        .mh_objSky = sea.sky,
        .mh_objSun = sea.sun,
        .mh_objFog = addBand(root, "hub/duskHaze", {Layer::Sea, 21}, kHubSea.horizon - 0.55f, kHubSea.horizon),
-       .m_duskSpeed = 2.2f,
-       .m_fadeSpeed = 1.9f,
+       .m_duskSpeed = 3.6f,  // over before the screen fades, even at full lever
+       .m_fadeSpeed = 3.0f,
        .m_skyGradient = {{0, kWhite}, {0.4f, rgb(0xffc4f4, 0.65f)}, {1, rgb(0xffa0e8, 0)}},
        .m_waveGradient = {{0, kWhite}, {1, rgb(0xe08cc4)}}});
 }
 
 void addLighthouse(Object& parent, Vec2 at) {
   constexpr Vec2 kLamp = px(-50, -496);
-  Object& lighthouse = addSprite(parent, "hub/lighthouse", {Layer::Sea, 25}, {.at = at, .scale = 1.05f}).object();
+  Object& lighthouse = addSprite(parent, "hub/lighthouse", {Layer::Sea, 25}, {.at = at, .scale = 0.72f}).object();
   addSprite(lighthouse, "sea/sunGlow", kDuskLights, {.at = kLamp, .scale = 0.8f});
   addRig(lighthouse, "hubBeam", kDuskLights, {.at = kLamp});
 }
