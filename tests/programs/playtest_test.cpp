@@ -54,6 +54,11 @@ TEST(Playtest, AnswersEachLineAndGoesOnAfterABadOne) {
   ASSERT_NE(animal, objects.end());
   EXPECT_EQ((*animal)["animation"], "inWater1");
   EXPECT_EQ((*animal)["touch"].size(), 4u);
+  const auto& drawn = (*animal)["bounds"];
+  ASSERT_EQ(drawn.size(), 4u);
+  const auto& touch = (*animal)["touch"];
+  EXPECT_TRUE(drawn[0] < touch[2] && touch[0] < drawn[2] && drawn[1] < touch[3] && touch[1] < drawn[3])
+      << "what the animal draws lies about where it is touched";
   EXPECT_GT(folder.read("a.png").size(), 20000u) << "a blank picture would pack far smaller";
 }
 

@@ -33,6 +33,7 @@ std::optional<Sight> sightOf(const Object& object) {
 
   sight.visible = renderer ? renderer->isVisible() : sight.touch->overlaps(object.world().screen().view());
   if (renderer) sight.alpha = renderer->color.a;
+  if (renderer && !sight.picture.empty()) sight.bounds = renderer->drawnBounds();
   return sight;
 }
 

@@ -21,6 +21,7 @@ struct Sight {
   std::string animation{};
   std::string text{};
   std::optional<engine::Rect> touch{};
+  std::optional<engine::Rect> bounds{};  // of what is drawn, picture or rig
 };
 
 std::vector<Sight> look(engine::World& world);

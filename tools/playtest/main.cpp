@@ -35,8 +35,11 @@ Json toJson(const Sight& sight) {
             {"picture", sight.picture},
             {"animation", sight.animation}};
   if (!sight.text.empty()) json["text"] = sight.text;
-  if (const auto& box = sight.touch)
-    json["touch"] = {tidy(box->min.x), tidy(box->min.y), tidy(box->max.x), tidy(box->max.y)};
+  const auto corners = [](const Rect& box) {
+    return Json{tidy(box.min.x), tidy(box.min.y), tidy(box.max.x), tidy(box.max.y)};
+  };
+  if (const auto& box = sight.touch) json["touch"] = corners(*box);
+  if (const auto& box = sight.bounds) json["bounds"] = corners(*box);
   return json;
 }
 

@@ -17,6 +17,8 @@ class Renderer : public Component {
   DrawRank rank() const { return {sorting, serial_}; }
   /// In the world.
   Rect bounds() const;
+  /// In the world, of what is drawn now: a rig in its current pose. Empty, at the object, if nothing is drawn.
+  virtual Rect drawnBounds() const { return bounds(); }
   /// Switched on with bounds that overlap the camera's view, whatever the alpha.
   bool isVisible() const;
 

@@ -1,5 +1,7 @@
 #include "engine/render/skeleton.h"
 
+#include <optional>
+
 #include "engine/math/interpolate.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
@@ -163,6 +165,19 @@ void Skeleton::refreshPose() const {
   }
   for (const size_t part : worn_) pose_[part].alpha = 1;
   rig_.place(pose_, places_);
+}
+
+Rect Skeleton::drawnBounds() const {
+  const Affine place = object().toScreenPlane();
+  refreshPose();
+  std::optional<Rect> drawn;
+  for (size_t i = 1; i < pose_.size() && pose_[0].alpha > 0; ++i) {
+    const PartPose& part = pose_[i];
+    if (!part.picture || part.alpha <= 0) continue;
+    const Rect box = (place * places_[i]).bounds(part.picture->bounds);
+    drawn = drawn ? drawn->joined(box) : box;
+  }
+  return drawn.value_or(Rect{place.origin, place.origin});
 }
 
 void Skeleton::addQuads(DrawList& list) const {

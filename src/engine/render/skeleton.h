@@ -54,6 +54,7 @@ class Skeleton : public Renderer {
   void setTrackTime(float seconds, size_t track = 0);
 
   const Rig& rig() const { return rig_; }
+  Rect drawnBounds() const override;
   /// Of a part's pivot, in the rig's own units.
   Vec2 bonePosition(std::string_view part) const;
 

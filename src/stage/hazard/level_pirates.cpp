@@ -11,8 +11,8 @@ namespace {
 
 // The berth, the patrol and the throw belong together: the shortest and longest throws just reach bow and stern.
 constexpr Berth kBerth{.at = {-0.34f, -0.74f}};
-constexpr Range kPatrol{0.72f, 1.06f};
-constexpr Vec2 kThrow{-0.88f, -0.79f};  // from the muzzle to the deck, at a length factor of 1
+constexpr Range kPatrol{0.7f, 1.03f};  // the turn is right of x = 1
+constexpr Vec2 kThrow{-0.8f, -0.79f};  // from the muzzle to the deck, at a length factor of 1
 
 constexpr float kHorizon = 0.26f;
 constexpr float kPiratesWaterline = -0.01f;  // just under the crests of the second wave
@@ -40,7 +40,8 @@ struct Pirates {
 
 Pirates addPirates(Object& root) {
   Object& pirates = root.addChild("pirates", {0, kPiratesWaterline});
-  Object& heading = addBob(pirates, 0.007f, 1.1f).addChild("heading", {-0.07f, 0});
+  Object& heading =
+      addBob(pirates, 0.007f, 1.1f).addChild("heading", {-0.2f, 0});  // which keeps the captain on a 4:3 screen
   Skeleton& boat = addRig(heading, "pirateShip", {Layer::Sea, kPiratesOrder}, {.scale = 0.86f});
   boat.splitAt("hull", {Layer::Sea, kPiratesOrder + 2});
   Skeleton& cannon =

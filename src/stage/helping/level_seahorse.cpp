@@ -16,7 +16,7 @@ namespace stage {
 namespace {
 
 constexpr float kKeel = 0.24f;
-constexpr float kSideStop = 0.86f;
+constexpr float kSideStop = 0.84f;
 constexpr float kRopeLength = 0.775f;  // at scale 1
 constexpr Vec2 kDoorstep{0, -0.6f};
 constexpr Box kHouseArea{.size = {0.9f, 0.4f}, .centre = {0, 0.2f}};

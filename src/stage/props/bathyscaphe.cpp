@@ -29,11 +29,15 @@ C_SeahorseEngine& addPropeller(Object& vessel) {
 }  // namespace
 
 Bathyscaphe furnishBathyscaphe(Object& vessel) {
-  addSprite(vessel, "seahorse/bathyscaphe/cabin", kBody);
-  Skeleton& cub = addRig(vessel, "cub", kBody, {.at = px(68, -52), .scale = 0.62f});
-  addSprite(vessel, "seahorse/bathyscaphe/glass", kBody);
-  addSprite(vessel, "seahorse/bathyscaphe/hull", kBody);
-  return {.cub = cub, .propeller = addPropeller(vessel)};
+  // The hull reaches further to the bow than to the stern: drawn this much aft, it sits evenly over the claw and
+  // leaves both the nose and the propeller inside a 4:3 screen at the side stops.
+  constexpr Vec2 kAft = px(-20, 0);
+  Object& body = vessel.addChild("body", kAft);
+  addSprite(body, "seahorse/bathyscaphe/cabin", kBody);
+  Skeleton& cub = addRig(body, "cub", kBody, {.at = px(68, -52), .scale = 0.62f});
+  addSprite(body, "seahorse/bathyscaphe/glass", kBody);
+  addSprite(body, "seahorse/bathyscaphe/hull", kBody);
+  return {.cub = cub, .propeller = addPropeller(body)};
 }
 
 }  // namespace stage

@@ -53,8 +53,9 @@ FarSights addFarSights(Object& root, const Object& lanes) {
   Object& sky = addDistance(root, lanes, 0.15f);
   Object& offing = addDistance(root, lanes, 0.4f);
   FarSights sights{.inTheSky = {&addRainbow(sky, {.at = {3.2f, kHubSea.horizon}, .scale = 0.85f}),
-                                &addAirBalloon(sky, {.at = {-0.05f, 0.42f}, .scale = 0.7f}),
-                                &addAirBalloon(sky, {.at = {5.1f, 0.38f}, .scale = 0.7f}),
+                                // Low enough to pass under Back on a 4:3 screen.
+                                &addAirBalloon(sky, {.at = {-0.05f, 0.32f}, .scale = 0.6f}),
+                                &addAirBalloon(sky, {.at = {5.1f, 0.3f}, .scale = 0.6f}),
                                 &addAirBalloon(sky, {.at = {5.42f, 0.3f}, .scale = 0.45f})}};
   for (const float x : {-1.15f, 2.2f, 5.9f, 9.1f, 12.3f, 15.4f}) {
     sights.onTheWater.push_back(&addYacht(offing, {.at = {x, kHubSea.horizon - 0.05f}, .scale = 0.85f}));
