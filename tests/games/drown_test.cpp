@@ -5,6 +5,8 @@
 namespace tests {
 namespace {
 
+constexpr double kStepAboard = 0.25;  // seconds from the rope's end to its deck spot
+
 bool isRopeBusy(Game& game) { return game.the<C_DrownLifeBuoy>().isBusy(); }
 
 TEST(Drown, AMissLandsWhereTheChildTappedAndComesBackBeforeAnotherThrow) {
@@ -37,6 +39,7 @@ TEST(Drown, ACaughtAnimalStopsCallingAndEndsOnDeck) {
   ASSERT_TRUE(game.waitUntil([&] { return cat.find<C_DrownAnimal>()->isRescued(); }, 5));
   EXPECT_FALSE(game.isSounding("Help_CatSheep"));
   EXPECT_TRUE(game.isSounding("Help_DogElephant"));
+  game.wait(kStepAboard);
   EXPECT_THAT(cat.position(), IsNear(game.object("seat").position(), 0.001f));
 }
 
@@ -44,6 +47,7 @@ TEST(Drown, EachAnimalGetsASeatOfItsOwnOnEveryVisit) {
   Game game({.scene = "levelDrown"});
   for (int visit = 0; visit < 2; ++visit) {
     ASSERT_TRUE(game.playUntil([&] { return game.the<C_DrownAnimalsPool>().areAllRescued(); }, 30));
+    game.wait(kStepAboard);
     const auto& seats = game.the<C_DrownShipPoints>().sceneData().mmh_pointsShip;
     for (size_t i = 0; i < seats.size(); ++i) {  // the autoplayer begins with the last animal
       EXPECT_THAT(game.object("animal_" + std::to_string(2 - i)).position(), IsNear(seats[i]->position(), 0.001f));

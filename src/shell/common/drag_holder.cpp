@@ -23,10 +23,11 @@ void DragHolder::update() {
 Routine DragHolder::hop(Vec3 from, Vec3 to, float endScale) {
   m_isAnimated = true;
   const Vec3 scale = mh_objHeld.localScale();
+  const Vec3 lag = grip_.glidesIntoHop ? mh_objHeld.position() - from : Vec3{0};
   bool hasThudded = !grip_.isAudible;
   co_await animate(1, [&](float step) {
     const float way = m_animCurve(step);
-    mh_objHeld.setPosition(lerp(from, to, way));
+    mh_objHeld.setPosition(lerp(from, to, way) + lag * (1 - smoothstep(step)));
     mh_objHeld.setLocalScale(scale * flatScale(lerp(1, endScale, way)));
     if (step >= 0.5f && !std::exchange(hasThudded, true)) C_Audio::f_PlayFX(Fx::BoxPutDown);
   });

@@ -17,6 +17,8 @@ class DragHolder : public Behaviour<DragHolderData> {
     std::string_view pickTag;
     Vec2 offset{};  // of the thing from the finger
     bool isAudible = true;
+    /// A hop that starts away from where the thing was let go begins with a glide from there, rather than a jump.
+    bool glidesIntoHop = false;
   };
 
   DragHolder(DragHolderData data, Grip grip) : Behaviour(std::move(data)), grip_(grip) {}
@@ -41,8 +43,9 @@ class DragHolder : public Behaviour<DragHolderData> {
   virtual void onDrop(const Hits& hits) = 0;
 
   /// A second along the curve, with a thud half-way; no touch is taken meanwhile. Afterwards the thing is free.
+  /// With `glidesIntoHop`, the way from where the thing is now to `from` is made up over the hop.
   Routine hop(Vec3 from, Vec3 to, float endScale = 1);
-  /// The thing shows just above `spot` and settles on it.
+  /// The thing settles on `spot` from just above it, or glides there from the finger with `glidesIntoHop`.
   Routine settleOn(const Object& spot) { return hop(spot.position() + kHopHeight, spot.position()); }
   /// A hop after which the thing stands on `spot`, at the spot's size, and moves with it.
   Routine moveOnto(Object& spot, Vec3 from);

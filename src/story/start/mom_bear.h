@@ -30,7 +30,8 @@ struct TalkStartMomBearData {
 class C_TalkStartMomBear : public Behaviour<TalkStartMomBearData, DragHolder> {
  public:
   C_TalkStartMomBear(const TalkStartMomBearData& data, Curve hop)
-      : Behaviour(data, DragHolderData{std::move(hop), data.mc_Box.object()}, Grip{.pickTag = "box"}) {}
+      : Behaviour(data, DragHolderData{std::move(hop), data.mc_Box.object()},
+                  Grip{.pickTag = "box", .glidesIntoHop = true}) {}
 
   void f_ResetBox();
   void f_SetBox(BoxType _box) { mc_Box.f_SetBoxType(_box); }

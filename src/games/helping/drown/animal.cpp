@@ -62,10 +62,14 @@ void C_DrownAnimal::f_GetRescued() {
   start("getRescued", getRescued());
 }
 
+// It steps from the rope's end onto its deck spot while it cheers.
 Routine C_DrownAnimal::getRescued() {
-  object().setPosition(mc_DrownShipPoints.f_GetFreePoint());
+  constexpr float kStepAboardRate = 4;  // a quarter of a second
+  const Vec3 deck = mc_DrownShipPoints.f_GetFreePoint();
   mh_skelAnimation.setToSetupPose();  // or its ring and ripples would fade out on deck
-  co_await mh_skelAnimation.play("happy");
+  TrackEntry happy = mh_skelAnimation.play("happy");
+  co_await slide(object(), object().position(), deck, kStepAboardRate, ease::smooth);
+  co_await happy;
   mh_skelAnimation.loop("idle");
   mc_DrownHelp->f_StartTimer();
 }

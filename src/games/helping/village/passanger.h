@@ -27,7 +27,8 @@ struct VillagePassangerData {
 class C_VillagePassanger : public Behaviour<VillagePassangerData, DragHolder> {
  public:
   C_VillagePassanger(VillagePassangerData data, Curve hop)
-      : Behaviour(data, DragHolderData{std::move(hop), data.mc_Seat.object()}, Grip{"passanger", {0, -0.2f}}) {}
+      : Behaviour(data, DragHolderData{std::move(hop), data.mc_Seat.object()},
+                  Grip{.pickTag = "passanger", .offset = {0, -0.2f}, .glidesIntoHop = true}) {}
 
   void f_SetPassanger(PassangerType type);
   void f_ResetPassanger();
