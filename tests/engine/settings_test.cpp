@@ -1,7 +1,10 @@
 #include "support/game.h"
+#include "support/hostile_files.h"
 
 namespace tests {
 namespace {
+
+using namespace testing;
 
 TEST(Settings, OutliveALaunchAndLeaveNoDraftBehind) {
   const TempFolder folder;
@@ -19,11 +22,34 @@ TEST(Settings, AreReplacedRatherThanWrittenOver) {
   EXPECT_EQ(folder.read("before"), R"({"key": "old"})");
 }
 
+/// A log that keeps its lines.
+struct Lines : std::vector<std::string> {
+  Log log() {
+    return Log([this](Log::Level, const std::string& line) { push_back(line); });
+  }
+};
+
 TEST(Settings, ADamagedFileCountsAsEmpty) {
   const TempFolder folder;
-  for (const char* text : {"", R"({"key": "val)", "[1]", R"({"key": 4})", "\xff\xfe"}) {
+  for (const auto& [text, warnings] :
+       {std::pair{"", 1}, {R"({"key": "val)", 1}, {"[1]", 1}, {R"({"key": 4})", 0}, {"\xff\xfe", 1}}) {
     folder.write("s.json", text);
-    EXPECT_EQ(Settings(folder.path(), "s.json", Log()).get("key"), std::nullopt) << text;
+    Lines lines;
+    EXPECT_EQ(Settings(folder.path(), "s.json", lines.log()).get("key"), std::nullopt) << text;
+    EXPECT_THAT(lines, SizeIs(warnings)) << text;
+  }
+}
+
+TEST(Settings, AnythingButARegularFileIsDamagedAndNeverWaitedOn) {
+  for (const auto& [kind, make] : kHostileFiles) {
+    const TempFolder folder;
+    make(folder.path() + "/s.json");
+    Lines lines;
+    {
+      const PipeWatch watch(folder.path());
+      EXPECT_EQ(Settings(folder.path(), "s.json", lines.log()).get("key"), std::nullopt) << kind;
+    }
+    EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("/s.json "), HasSubstr("counts as empty")))) << kind;
   }
 }
 

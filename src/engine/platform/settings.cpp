@@ -7,6 +7,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/small_file.h"
+
 namespace engine {
 namespace {
 
@@ -36,13 +38,22 @@ bool replaceFile(const std::string& path, const std::string& text) {
 Settings::Settings(const std::string& folder, const std::string& fileName, Log log) : log_(std::move(log)) {
   if (folder.empty()) return;
   file_ = fs::path(folder) / fileName;
-  const File file = open(file_, "r");
-  if (!file) return;
-  const auto stored = nlohmann::json::parse(file.get(), nullptr, false);
-  if (!stored.is_object()) return;
+  load();
+}
+
+void Settings::load() {
+  const SmallFile file = readSmallFile(file_);
+  if (file.outcome == SmallFile::Outcome::missing) return;
+  if (file.outcome == SmallFile::Outcome::damaged) return warnDamaged(file.fault);
+  const auto stored = nlohmann::json::parse(file.text, nullptr, false);
+  if (!stored.is_object()) return warnDamaged("is not a JSON object");
   for (const auto& [key, value] : stored.items()) {
     if (value.is_string()) values_[key] = value;
   }
+}
+
+void Settings::warnDamaged(const std::string& fault) const {
+  log_.warning(file_ + " " + fault + ", so it counts as empty");
 }
 
 std::optional<std::string> Settings::get(const std::string& key) const {
