@@ -6,7 +6,7 @@ namespace Zirk {
 
 void SettingsFile::load(const std::filesystem::path& file, const std::function<void(SettingsFile&)>& readFields) {
   const std::string prefix = file.string() + ": ";
-  // A pipe, a device or a folder in its place is not read at all.
+  // A pipe, a device or a folder in its place, or a file of over 1 MiB, is not read at all.
   const engine::SmallFile read = engine::readSmallFile(file);
   if (read.outcome != engine::SmallFile::Outcome::read) throw std::runtime_error(prefix + "the file cannot be read");
 

@@ -1,3 +1,4 @@
+#include "engine/platform/small_file.h"
 #include "support/game.h"
 #include "support/hostile_files.h"
 
@@ -40,7 +41,7 @@ TEST(Settings, ADamagedFileCountsAsEmpty) {
   }
 }
 
-TEST(Settings, AnythingButARegularFileIsDamagedAndNeverWaitedOn) {
+TEST(Settings, AnythingButARegularFileOfUpTo1MiBIsDamagedAndNeverWaitedOn) {
   for (const auto& [kind, make] : kHostileFiles) {
     const TempFolder folder;
     make(folder.path() + "/s.json");
@@ -51,6 +52,15 @@ TEST(Settings, AnythingButARegularFileIsDamagedAndNeverWaitedOn) {
     }
     EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("/s.json "), HasSubstr("counts as empty")))) << kind;
   }
+}
+
+TEST(Settings, AFileOfExactly1MiBIsRead) {
+  const TempFolder folder;
+  const std::string object = R"({"key": "value", "deep": )" + std::string(1000, '[') + std::string(1000, ']') + "}";
+  folder.write("s.json", object + std::string(kLargestSmallFile - object.size(), '\n'));
+  Lines lines;
+  EXPECT_EQ(Settings(folder.path(), "s.json", lines.log()).get("key"), "value");
+  EXPECT_THAT(lines, IsEmpty());
 }
 
 TEST(Settings, AnUnwritableFolderWarnsOnceAndTheValuesHold) {

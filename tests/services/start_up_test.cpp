@@ -130,7 +130,7 @@ TEST(StartUp, AMalformedFileIsOneLineThatNamesItAndTheFieldButNeverTheToken) {
   }
 }
 
-TEST(StartUp, AServicesFileThatIsNotARegularFileIsTheLineThatNamesIt) {
+TEST(StartUp, AServicesFileThatIsNotARegularFileOfUpTo1MiBIsTheLineThatNamesIt) {
   for (const std::string file : {"ads.json", "extras.json"}) {
     for (const auto& [kind, make] : kHostileFiles) {
       const AdsSettings settings("{}");
@@ -144,7 +144,7 @@ TEST(StartUp, AServicesFileThatIsNotARegularFileIsTheLineThatNamesIt) {
   }
 }
 
-TEST(StartUp, AStoredFileThatIsNotARegularFileCountsAsEmptyWithOneWarning) {
+TEST(StartUp, AStoredFileThatIsNotARegularFileOfUpTo1MiBCountsAsEmptyWithOneWarning) {
   for (const auto& [kind, make] : kHostileFiles) {
     const TempFolder data;
     for (const char* file : {"/settings.json", "/rate.json"}) make(data.path() + file);

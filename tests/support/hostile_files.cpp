@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
+
+#include "engine/platform/small_file.h"
 
 namespace tests {
 namespace {
@@ -32,12 +35,18 @@ void makeSocket(const fs::path& at) {
 
 void linkToEndlessDevice(const fs::path& at) { fs::create_symlink("/dev/zero", at); }
 
+void writeJustTooLarge(const fs::path& at) {
+  const std::string object = "{}";
+  std::ofstream(at) << object << std::string(engine::kLargestSmallFile + 1 - object.size(), ' ');
+}
+
 }  // namespace
 
-const std::array<HostileFile, 4> kHostileFiles{{{"a named pipe", makePipe},
+const std::array<HostileFile, 5> kHostileFiles{{{"a named pipe", makePipe},
                                                 {"a folder", makeFolder},
                                                 {"a socket", makeSocket},
-                                                {"a link to /dev/zero", linkToEndlessDevice}}};
+                                                {"a link to /dev/zero", linkToEndlessDevice},
+                                                {"a file of 1 MiB and a byte", writeJustTooLarge}}};
 
 PipeWatch::PipeWatch(fs::path folder)
     : watching_([folder = std::move(folder)](const std::stop_token& stop) {

@@ -12,8 +12,8 @@ struct HostileFile {
   void (*make)(const std::filesystem::path& at);
 };
 
-/// A named pipe, a folder, a socket and an endless device.
-extern const std::array<HostileFile, 4> kHostileFiles;
+/// A named pipe, a folder, a socket, an endless device, and a JSON object padded to just over 1 MiB.
+extern const std::array<HostileFile, 5> kHostileFiles;
 
 /// Fails the test if something still waits on a named pipe below `folder` after a few seconds, and then lets it go
 /// on, so that a fault of that kind cannot hang the tests. It watches until it is destroyed.

@@ -45,7 +45,13 @@ void Settings::load() {
   const SmallFile file = readSmallFile(file_);
   if (file.outcome == SmallFile::Outcome::missing) return;
   if (file.outcome == SmallFile::Outcome::damaged) return warnDamaged(file.fault);
-  const auto stored = nlohmann::json::parse(file.text, nullptr, false);
+
+  // Only strings at the top are kept, so nothing deeper is built: brackets nested a million deep cost nothing.
+  const auto topOnly = [](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+    using Event = nlohmann::json::parse_event_t;
+    return depth == 0 || (event != Event::object_start && event != Event::array_start);
+  };
+  const auto stored = nlohmann::json::parse(file.text, topOnly, false);
   if (!stored.is_object()) return warnDamaged("is not a JSON object");
   for (const auto& [key, value] : stored.items()) {
     if (value.is_string()) values_[key] = value;

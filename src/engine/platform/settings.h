@@ -12,7 +12,7 @@ namespace engine {
 class Settings {
  public:
   /// With no `folder` nothing is kept. A missing file counts as empty, and so does a damaged one, with one warning:
-  /// anything but a regular file that holds a JSON object. Reading it never waits.
+  /// anything but a regular file of up to 1 MiB that holds a JSON object. Reading it never waits.
   Settings(const std::string& folder, const std::string& fileName, Log log);
 
   std::optional<std::string> get(const std::string& key) const;

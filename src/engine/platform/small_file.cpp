@@ -12,6 +12,9 @@ namespace {
 
 using Outcome = SmallFile::Outcome;
 
+constexpr const char* kTooLarge = "is larger than 1 MiB";
+static_assert(kLargestSmallFile == 1 << 20);
+
 SmallFile damaged(std::string fault) { return {.outcome = Outcome::damaged, .text = {}, .fault = std::move(fault)}; }
 
 SmallFile failed(int error) {
@@ -21,6 +24,7 @@ SmallFile failed(int error) {
 
 SmallFile ofType(const struct stat& status) {
   if (!S_ISREG(status.st_mode)) return damaged("is not a regular file");
+  if (static_cast<std::uintmax_t>(status.st_size) > kLargestSmallFile) return damaged(kTooLarge);
   return {.outcome = Outcome::read, .text = {}, .fault = {}};
 }
 
@@ -61,6 +65,7 @@ SmallFile readSmallFile(const std::filesystem::path& path) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return failed(errno);
     read.text.append(chunk.data(), static_cast<size_t>(count));
+    if (read.text.size() > kLargestSmallFile) return damaged(kTooLarge);  // it grew meanwhile
   }
 }
 
