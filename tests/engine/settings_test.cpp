@@ -15,6 +15,25 @@ TEST(Settings, OutliveALaunchAndLeaveNoDraftBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(nested), {}), 1);
 }
 
+TEST(Settings, ASaveRemovesTheDraftsThatKillsLeftOfItsOwnFileAlone) {
+  const TempFolder folder;
+  const std::string running = "s.json." + std::to_string(getppid());  // a launch that may be writing it now
+  const std::vector<std::string> left{"s.json.4194305", "s.json.0", "s.json.123456789012345678901234567890"};
+  const std::vector<std::string> others{"s.json.", "s.json.12a", "s.json.bak", "t.json.123", "xs.json.123", running};
+  std::filesystem::create_directory(folder.path() + "/sub");
+  for (const auto& name : left) folder.write(name, "{}");
+  for (const auto& name : others) folder.write(name, "{}");
+  folder.write("sub/s.json.123", "{}");
+  Settings(folder.path(), "s.json", Log()).set("key", "value");
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+  std::vector<std::string> kept = others;
+  kept.insert(kept.end(), {"s.json", "sub"});
+  EXPECT_THAT(names, UnorderedElementsAreArray(kept));
+  EXPECT_EQ(folder.read("sub/s.json.123"), "{}");
+}
+
 TEST(Settings, AreReplacedRatherThanWrittenOver) {
   const TempFolder folder;
   folder.write("s.json", R"({"key": "old"})");
