@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/platform/log.h"
 #include "host/system.h"
 
 namespace app {
@@ -11,7 +12,11 @@ Options completed(Options options, const host::Window& window) {
   options.width = static_cast<int>(window.pixelSize().x);
   options.height = static_cast<int>(window.pixelSize().y);
   if (!options.seed) options.seed = std::random_device{}();
-  if (!options.dataDir) options.dataDir = host::userDataFolder(kProgramName);
+  if (!options.dataDir) {
+    options.dataDir = host::userDataFolder(kProgramName);
+    if (options.dataDir->empty())
+      engine::Log().warning("neither HOME nor XDG_DATA_HOME is set, so nothing is kept for next time");
+  }
   return options;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/address.h"
 #include "host/painter.h"
 #include "host/speaker.h"
 
@@ -108,8 +109,10 @@ class MainLoop {
     }
     for (const std::string& url : application.takeUrls()) {
       // SDL may not learn that the system has nothing to open it with, so the address is logged either way.
-      application.log().info("opening " + url);
-      if (SDL_OpenURL(url.c_str()) != 0) application.log().warning(url + " cannot be opened: " + SDL_GetError());
+      application.log().info("opening " + engine::printable(url));
+      if (SDL_OpenURL(url.c_str()) != 0) {
+        application.log().warning(engine::printable(url) + " cannot be opened: " + SDL_GetError());
+      }
     }
   }
 

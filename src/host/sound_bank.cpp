@@ -13,15 +13,17 @@ SoundBank::SoundBank(const engine::Clips& clips) {
     std::ostringstream file;
     file << std::ifstream(clip.file, std::ios::binary).rdbuf();
     VorbisStream stream(file.view());
-    if (stream.channels() == 0) continue;
-
-    Sound& sound = sounds_[&clip];
-    sound.channels = stream.channels();
-    if (clip.length > kLongestDecoded) {
+    Sound sound{.compressed = {}, .samples = {}, .channels = stream.channels()};
+    if (sound.channels > 0 && clip.length > kLongestDecoded) {
       sound.compressed = file.view();
-    } else {
+    } else if (sound.channels > 0) {
       sound.samples.resize(stream.frameCount() * static_cast<size_t>(sound.channels));
       sound.samples.resize(stream.read(sound.samples));
+    }
+    if (sound.compressed.empty() && sound.samples.empty()) {
+      damaged_.push_back(name);
+    } else {
+      sounds_[&clip] = std::move(sound);
     }
   }
 }

@@ -22,10 +22,13 @@ class SoundBank {
 
   /// Null if the clip could not be decoded.
   const Sound* find(const engine::Clip& clip) const;
+  /// The names of the clips that could not be decoded, which stay silent.
+  const std::vector<std::string>& damaged() const { return damaged_; }
   size_t bytes() const;
 
  private:
   std::map<const engine::Clip*, Sound> sounds_;
+  std::vector<std::string> damaged_;
 };
 
 }  // namespace host

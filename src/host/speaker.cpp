@@ -13,7 +13,11 @@ Speaker::~Speaker() {
 
 void Speaker::follow(engine::World& world) {
   if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    mixer_.emplace(loading_.get());
+    SoundBank bank = loading_.get();
+    for (const std::string& clip : bank.damaged()) {
+      world.application().log().warning("sound " + clip + " cannot be decoded, so the game is silent there");
+    }
+    mixer_.emplace(std::move(bank));
     open(world.application().log());
   }
   if (device_) mixer_->follow(world);

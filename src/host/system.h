@@ -6,7 +6,8 @@
 
 namespace host {
 
-/// The user's data folder for this application; empty if there is none to be had.
+/// The user's data folder for this application, made if need be. If it cannot be made it is named all the same, and
+/// empty only when the system names no folder for the user's data.
 std::string userDataFolder(const std::string& applicationName);
 
 engine::Language systemLanguage();

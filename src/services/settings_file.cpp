@@ -1,13 +1,14 @@
 #include "services/settings_file.h"
 
-#include <fstream>
+#include "engine/platform/small_file.h"
 
 namespace Zirk {
 
 void SettingsFile::load(const std::filesystem::path& file, const std::function<void(SettingsFile&)>& readFields) {
   const std::string prefix = file.string() + ": ";
-  std::ifstream stream(file);
-  if (!stream || !is_regular_file(file)) throw std::runtime_error(prefix + "the file cannot be read");
+  // A pipe, a device or a folder in its place, or a file of over 1 MiB, is not read at all.
+  const engine::SmallFile read = engine::readSmallFile(file);
+  if (read.outcome != engine::SmallFile::Outcome::read) throw std::runtime_error(prefix + "the file cannot be read");
 
   // The parser's own messages quote the text, so only the place of a fault is taken from it.
   std::string place;
@@ -15,7 +16,7 @@ void SettingsFile::load(const std::filesystem::path& file, const std::function<v
     if (event == Json::parse_event_t::key) place = " at or after the field " + parsed.dump();
     return true;
   };
-  Json fields = Json::parse(stream, notePlace, /*allow_exceptions=*/false);
+  Json fields = Json::parse(read.text, notePlace, /*allow_exceptions=*/false);
   if (!fields.is_object()) throw std::runtime_error(prefix + "not a well-formed JSON object" + place);
   SettingsFile(prefix, std::move(fields)).readAll(readFields);
 }

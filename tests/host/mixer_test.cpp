@@ -5,6 +5,7 @@
 
 #include "shell/audio/sounds.h"
 #include "support/bare_world.h"
+#include "support/changed_sounds.h"
 
 namespace tests {
 namespace {
@@ -95,6 +96,18 @@ TEST(BakedSound, EveryTableEntryIsThereAudibleUnclippedAndItsOwn) {
     EXPECT_THAT(std::max(-lowest, +highest), testing::AllOf(testing::Gt(2000), testing::Lt(32000))) << path;
     EXPECT_TRUE(different.insert(samples).second) << path;
   }
+}
+
+TEST(DamagedSound, AClipWhosePagesAreWholeButWhoseInsideIsJunkIsNamedAndLeftOut) {
+  std::string junk = bytesOf("Audio/FX/Misc/Tip");
+  constexpr size_t kAfterFirstPage = 64;  // bytes: the decoder's set-up
+  junk.replace(kAfterFirstPage, 200, std::string(200, 'z'));
+  const ChangedSounds changed({{"Audio/FX/Misc/Tip", junk}});
+  const Clip* clip = changed.assets().clips.find("Audio/FX/Misc/Tip");
+  ASSERT_TRUE(clip) << "it looks whole without decoding";
+  const host::SoundBank bank(changed.assets().clips);
+  EXPECT_EQ(bank.find(*clip), nullptr);
+  EXPECT_THAT(bank.damaged(), testing::ElementsAre("Audio/FX/Misc/Tip"));
 }
 
 }  // namespace

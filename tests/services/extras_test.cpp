@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/address.h"
 #include "services/extras/client_dummy.h"
 #include "services/extras/zirk_extra.h"
 #include "services/recorded_game.h"
@@ -51,6 +54,44 @@ TEST(Addresses, FollowTheStoreAndThePackage) {
   for (const char* button : {"buttonSite", "buttonRate", "star5"}) game.tapOn(button);
   EXPECT_THAT(game.urls(),
               ElementsAre("https://example.org/game/a.b", "https://store.example.org/marketshare/app/C42"));
+}
+
+TEST(Addresses, OnlyWebAndStorePagesLeaveTheGameAndAnyOtherIsRefusedInOneLine) {
+  const struct {
+    const char* site;
+    bool opens;
+  } kCases[] = {{"https://example.org", true},
+                {"http://example.org", true},
+                {"market://x", true},
+                {"file:///etc/passwd", false},
+                {"--help", false},
+                {"-https://a", false},
+                {"javascript:alert(1)", false},
+                {" https://example.org", false},
+                {"", false},
+                {"HTTPS://example.org", false},
+                {"ssh://x\n\x1b[2J", false}};
+  for (const auto& [site, opens] : kCases) {
+    SCOPED_TRACE(site);
+    const TempFolder settings;
+    std::filesystem::copy(assets().folder / "settings", settings.path());
+    settings.write("extras.json", nlohmann::json{{"m_urlYourSite", site}}.dump());
+    RecordedGame game({.settingsDir = settings.path(), .scene = "mainMenu"});
+    game.tapOn("buttonSite");
+    const std::string address = std::string(site) + "/game/org.example.cubahoy";
+    EXPECT_EQ(game.urls(), opens ? Lines{address} : Lines{});
+    Lines refused = game.log;
+    std::erase_if(refused, [](const std::string& line) { return line.starts_with("Create _Zirk"); });
+    EXPECT_EQ(refused,
+              opens ? Lines{} : Lines{printable(address) + " is not a web or store address, so it is not opened"});
+  }
+}
+
+TEST(Addresses, ControlCharactersArePrintedAsTheirCodes) {
+  EXPECT_EQ(printable("a\n\x1b[2J\x7f\t\xc3\xa9"
+                      "b"),
+            "a\\x0a\\x1b[2J\\x7f\\x09\xc3\xa9"
+            "b");
 }
 
 TEST(Exit, AsksWithADialogThatTakesEveryTouchAndQuitsOnYes) {

@@ -8,6 +8,7 @@
 #include "services/templates.h"
 #include "stage/game_scene.h"
 #include "stage/services/plugin_look.h"
+#include "support/hostile_files.h"
 
 namespace tests {
 namespace {
@@ -126,6 +127,36 @@ TEST(StartUp, AMalformedFileIsOneLineThatNamesItAndTheFieldButNeverTheToken) {
     EXPECT_THAT(launch, ThrowsMessage<std::runtime_error>(
                             AllOf(HasSubstr(file), HasSubstr(field), Not(HasSubstr("secret")), Not(HasSubstr("\n")))))
         << text;
+  }
+}
+
+TEST(StartUp, AServicesFileThatIsNotARegularFileOfUpTo1MiBIsTheLineThatNamesIt) {
+  for (const std::string file : {"ads.json", "extras.json"}) {
+    for (const auto& [kind, make] : kHostileFiles) {
+      const AdsSettings settings("{}");
+      const std::string path = settings.path() + "/" + file;
+      std::filesystem::remove(path);
+      make(path);
+      const PipeWatch watch(settings.path());
+      const auto launch = [&settings] { Game game({.settingsDir = settings.path()}); };
+      EXPECT_THAT(launch, ThrowsMessage<std::runtime_error>(StrEq(path + ": the file cannot be read"))) << kind;
+    }
+  }
+}
+
+TEST(StartUp, AStoredFileThatIsNotARegularFileOfUpTo1MiBCountsAsEmptyWithOneWarning) {
+  for (const auto& [kind, make] : kHostileFiles) {
+    const TempFolder data;
+    for (const char* file : {"/settings.json", "/rate.json"}) make(data.path() + file);
+    const PipeWatch watch(data.path());
+    Game game({.dataDir = data.path(), .scene = "mainMenu"});
+    game.wait(1);
+    Lines damaged = game.log;
+    std::erase_if(damaged, [](const std::string& line) { return line.find("counts as empty") == line.npos; });
+    EXPECT_THAT(damaged, UnorderedElementsAre(StartsWith(data.path() + "/settings.json is "),
+                                              StartsWith(data.path() + "/rate.json is ")))
+        << kind;
+    EXPECT_TRUE(game.find("buttonRate")) << kind;
   }
 }
 

@@ -2,10 +2,15 @@
 
 #include <set>
 
+#include "support/changed_sounds.h"
 #include "support/game.h"
 
 namespace tests {
 namespace {
+
+using namespace testing;
+
+constexpr const char* kSilentThere = " is missing or damaged, so the game is silent there";
 
 /// In a scene that makes no sound of its own.
 struct Audio : testing::Test {
@@ -91,6 +96,26 @@ TEST(MissingClips, TheGamePlaysOnAndTheRandomChainDoesNotSpin) {
   oneDrawOn.side();
   EXPECT_EQ(game.world().random().integer(0, 1 << 30), oneDrawOn.integer(0, 1 << 30));
   EXPECT_TRUE(game.sounds.empty());
+}
+
+TEST(MissingClips, EachMissingOrDamagedOneIsNamedOnceAndTheGamePlaysOnSilentThere) {
+  const std::string voice = bytesOf("Audio/VC/Mom/MomBox_1");
+  const std::string tune = bytesOf("Audio/BG/MenuSelectTalk");
+  const ChangedSounds changed({{"Audio/UI/Button", std::nullopt},
+                               {"Audio/FX/Misc/BoxPickUp", ""},
+                               {"Audio/VC/Mom/MomBox_1", voice.substr(0, voice.size() / 2)},  // it has two slots
+                               {"Audio/BG/MenuSelectTalk", tune.substr(0, tune.rfind("OggS"))},
+                               {"Audio/FX/Misc/EndingFX", std::string(5000, 'z')}});
+  Game game(changed.assets(), {.scene = "mainMenu"});
+  const auto named = [](const char* clip) { return StrEq(std::string("sound ") + clip + kSilentThere); };
+  std::vector<std::string> said = game.log;
+  std::erase_if(said, [](const std::string& line) { return line.starts_with("Create _Zirk"); });  // in every launch
+  EXPECT_THAT(said, UnorderedElementsAre(named("Audio/UI/Button"), named("Audio/FX/Misc/BoxPickUp"),
+                                         named("Audio/VC/Mom/MomBox_1"), named("Audio/BG/MenuSelectTalk"),
+                                         named("Audio/FX/Misc/EndingFX")));
+  game.tap(game.object("buttonPlay").position());
+  EXPECT_TRUE(game.waitForScene("selectShip", 5));
+  EXPECT_EQ(game.timesHeard("Audio/UI/Button"), 0);
 }
 
 }  // namespace

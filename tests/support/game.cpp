@@ -25,6 +25,8 @@ app::Surroundings loggingTo(Logged& lines, app::Surroundings surroundings) {
 Game::Game(const app::Options& options, app::Surroundings surroundings)
     : Session(assets(), options, loggingTo(*this, std::move(surroundings))) {}
 
+Game::Game(const app::Assets& assets, const app::Options& options) : Session(assets, options, loggingTo(*this, {})) {}
+
 void Game::tap(Vec2 at) {
   press(at);
   release();

@@ -22,6 +22,7 @@ struct Logged {
 class Game : public Logged, public playtest::Session {
  public:
   explicit Game(const app::Options& options, app::Surroundings surroundings = {});
+  Game(const app::Assets& assets, const app::Options& options);
 
   void tap(Vec2 at);
   void drag(Vec2 from, Vec2 to);

@@ -86,10 +86,13 @@ Rig readRig(const Art& art, const std::string& name, const json& entry) {
 
 Art::Art(const std::filesystem::path& folder) {
   const std::filesystem::path index = folder / kIndexFile;
+  const std::string damaged = index.string() + " is missing or damaged: ";
   try {
     readIndex(index);
+  } catch (const json::exception&) {  // its messages are the library's, not ours
+    throw std::runtime_error(damaged + "it is not an index of the art");
   } catch (const std::exception& error) {
-    throw std::runtime_error(index.string() + " is missing or damaged: " + error.what());
+    throw std::runtime_error(damaged + error.what());
   }
   for (const AtlasPage& page : pages_) {
     std::error_code ignored;  // a failure gives a size that matches no page

@@ -24,7 +24,21 @@ std::uint64_t numberAfter(const std::string& bytes, size_t at, size_t offset, si
   return number;
 }
 
-/// The first page gives the sample rate and the last one the sample count, so nothing need be decoded. 0 on failure.
+/// Whether the Ogg page that begins at `at` is whole, ends the stream, and ends `bytes`: a file cut short fails.
+bool isLastPage(const std::string& bytes, size_t at) {
+  constexpr size_t kFlagsAt = 5;
+  constexpr size_t kSegmentCountAt = 26;
+  constexpr size_t kHeaderSize = 27;  // bytes, before the segment sizes
+  constexpr std::uint64_t kEndOfStream = 0x04;
+  if ((numberAfter(bytes, at, kFlagsAt, 1) & kEndOfStream) == 0) return false;
+  const size_t segments = numberAfter(bytes, at, kSegmentCountAt, 1);
+  size_t end = at + kHeaderSize + segments;
+  for (size_t i = 0; i < segments; ++i) end += numberAfter(bytes, at, kHeaderSize + i, 1);
+  return end == bytes.size();
+}
+
+/// The first page gives the sample rate and the last one the sample count, so nothing need be decoded. 0 if the file
+/// is not a whole Ogg Vorbis stream.
 float lengthOf(const fs::path& path) {
   constexpr std::streamoff kHead = 64;
   constexpr std::streamoff kTail = 16384;  // several times the encoder's page size
@@ -35,8 +49,10 @@ float lengthOf(const fs::path& path) {
   const std::string head = readBytes(file, 0, kHead);
   const std::string tail = readBytes(file, size - std::min(size, kTail), std::min(size, kTail));
   const auto rate = numberAfter(head, head.find("\x01vorbis"), 12, 4);
-  const auto samples = static_cast<std::int64_t>(numberAfter(tail, tail.rfind("OggS"), 6, 8));
-  return rate > 0 && samples > 0 ? static_cast<float>(samples) / static_cast<float>(rate) : 0;
+  const size_t lastPage = tail.rfind("OggS");
+  const auto samples = static_cast<std::int64_t>(numberAfter(tail, lastPage, 6, 8));
+  if (rate == 0 || samples <= 0 || !isLastPage(tail, lastPage)) return 0;
+  return static_cast<float>(samples) / static_cast<float>(rate);
 }
 
 }  // namespace

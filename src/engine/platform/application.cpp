@@ -2,10 +2,18 @@
 
 #include <utility>
 
+#include "engine/platform/address.h"
+
 namespace engine {
 
 Application::Application(Config config)
     : config_(std::move(config)), log_(config_.logSink), settings_(config_.dataFolder, "settings.json", log_) {}
+
+void Application::openUrl(std::string url) {
+  if (!isWebOrStoreAddress(url))
+    return log_.warning(printable(url) + " is not a web or store address, so it is not opened");
+  urls_.push_back(std::move(url));
+}
 
 std::vector<std::string> Application::takeUrls() { return std::exchange(urls_, {}); }
 

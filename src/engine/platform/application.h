@@ -38,7 +38,8 @@ class Application {
   void quit() { quitting_ = true; }
   bool isQuitting() const { return quitting_; }
 
-  void openUrl(std::string url) { urls_.push_back(std::move(url)); }
+  /// Only a web or store address is kept for the host to open; any other is refused with a warning.
+  void openUrl(std::string url);
   /// The addresses asked for since the last call.
   std::vector<std::string> takeUrls();
 

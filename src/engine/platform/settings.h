@@ -11,7 +11,8 @@ namespace engine {
 /// Strings that outlive a launch, kept in a file as one JSON object.
 class Settings {
  public:
-  /// With no `folder` nothing is kept. A missing or damaged file counts as empty.
+  /// With no `folder` nothing is kept. A missing file counts as empty, and so does a damaged one, with one warning:
+  /// anything but a regular file of up to 1 MiB that holds a JSON object. Reading it never waits.
   Settings(const std::string& folder, const std::string& fileName, Log log);
 
   std::optional<std::string> get(const std::string& key) const;
@@ -19,6 +20,9 @@ class Settings {
   void set(const std::string& key, const std::string& value);
 
  private:
+  void load();
+  void warnDamaged(const std::string& fault) const;
+
   std::string file_;
   Log log_;
   std::map<std::string, std::string> values_;

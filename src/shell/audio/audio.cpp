@@ -1,5 +1,7 @@
 #include "shell/audio/audio.h"
 
+#include <set>
+
 #include "shell/common/launch_wide.h"
 
 namespace game {
@@ -9,9 +11,15 @@ constexpr float kFadeRate = 2;
 constexpr float kMusicFadeRate = 0.5f;
 constexpr int kBearVoice = 0;
 
+/// A clip that is missing or damaged stays silent, with one warning. An empty path is a slot with no clip.
 template <size_t N>
-void load(std::array<const Clip*, N>& table, const std::array<std::string_view, N>& paths, const Clips& clips) {
-  std::ranges::transform(paths, table.begin(), [&clips](std::string_view path) { return clips.find(path); });
+void load(std::array<const Clip*, N>& table, const std::array<std::string_view, N>& paths, const Clips& clips,
+          std::set<std::string_view>& unheard) {
+  std::ranges::transform(paths, table.begin(), [&](std::string_view path) {
+    const Clip* clip = clips.find(path);
+    if (!clip && !path.empty()) unheard.insert(path);
+    return clip;
+  });
 }
 
 void playOn(SoundSource* source, const Clip* clip) {
@@ -44,11 +52,16 @@ C_Audio& C_Audio::self() { return LaunchWide<C_Audio>::get(); }
 void C_Audio::f_Init() {
   LaunchWide<C_Audio>::set(*this);
   const Clips& clips = world().clips();
-  load(mm_clipBG, kMusicPaths, clips);
-  load(mm_clipLP, kLoopPaths, clips);
-  load(mm_clipFX, kFxPaths, clips);
-  load(mm_clipUI, kUiPaths, clips);
-  load(mm_clipVC, kVoicePaths, clips);
+  std::set<std::string_view> unheard;  // some clips have two slots
+  load(mm_clipBG, kMusicPaths, clips, unheard);
+  load(mm_clipLP, kLoopPaths, clips, unheard);
+  load(mm_clipFX, kFxPaths, clips, unheard);
+  load(mm_clipUI, kUiPaths, clips, unheard);
+  load(mm_clipVC, kVoicePaths, clips, unheard);
+  for (const std::string_view path : unheard) {
+    world().application().log().warning("sound " + std::string(path) +
+                                        " is missing or damaged, so the game is silent there");
+  }
 }
 
 SoundSource* C_Audio::lastFree(Sources group, const Source* except) {
