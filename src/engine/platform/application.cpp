@@ -5,7 +5,9 @@
 namespace engine {
 
 Application::Application(Config config)
-    : config_(std::move(config)), log_(config_.logSink), settings_(config_.dataFolder, "settings.json", log_) {}
+    : config_(std::move(config)),
+      log_(config_.logSink),
+      settings_(config_.dataFolder, "settings.json", log_, config_.settingsAccess) {}
 
 std::vector<std::string> Application::takeUrls() { return std::exchange(urls_, {}); }
 

@@ -11,8 +11,11 @@ namespace engine {
 /// Strings that outlive a launch, kept in a file as one JSON object.
 class Settings {
  public:
-  /// With no `folder` nothing is kept. A missing or damaged file counts as empty.
-  Settings(const std::string& folder, const std::string& fileName, Log log);
+  enum class Access { readWrite, readOnly };
+
+  /// With no `folder` nothing is kept, nor with `readOnly`: then changes last as long as this object. A missing or
+  /// damaged file counts as empty.
+  Settings(const std::string& folder, const std::string& fileName, Log log, Access access = Access::readWrite);
 
   std::optional<std::string> get(const std::string& key) const;
   /// Replaces the file at once and atomically. If that fails the value holds for this launch, with one warning.
@@ -20,6 +23,7 @@ class Settings {
 
  private:
   std::string file_;
+  bool isReadOnly_;
   Log log_;
   std::map<std::string, std::string> values_;
   bool warned_ = false;
