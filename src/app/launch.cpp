@@ -58,6 +58,9 @@ Launch::Launch(const Assets& assets, const Options& options, Surroundings surrou
               .seed = options.seed.value_or(0),
               .application = {.identifier = kIdentifier,
                               .dataFolder = options.dataDir.value_or(""),
+                              // A scene tried out reads the stored voyage set but leaves it for the next real voyage.
+                              .settingsAccess =
+                                  options.scene.empty() ? Settings::Access::readWrite : Settings::Access::readOnly,
                               .language = surroundings.language,
                               .logSink = std::move(surroundings.logSink)},
               .onSoundStarted = std::move(surroundings.onSoundStarted)}) {

@@ -16,12 +16,12 @@ void C_Button::update() {
   if (!m_isClicked && pointer().pressed) f_CheckClick();
 }
 
+// Whatever is drawn in front at the finger takes the press alone.
 void C_Button::f_CheckClick() {
-  for (const Collider* hit : hitsAt(pointer().position)) {
-    if (&hit->object() != &object() || C_GameScenes::f_GetIsClicked()) continue;
-    f_Click();
-    C_GameScenes::f_SetIsClicked(true);
-  }
+  const Hits hits = hitsAt(pointer().position);
+  if (hits.empty() || &hits.front()->object() != &object() || C_GameScenes::f_GetIsClicked()) return;
+  f_Click();
+  C_GameScenes::f_SetIsClicked(true);
 }
 
 void C_Button::f_Click() {

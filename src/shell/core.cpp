@@ -58,10 +58,13 @@ void C_Core::f_OnRateDialog(int _rateValue) {
 }
 
 void C_Core::goBack() {
+  // A press taken just before a scene asked for its change ends here, which leaves that change and its lock alone.
+  if (C_GameScenes::f_IsChangeAsked()) return;
   const SceneType scene = C_GameScenes::f_GetSceneType();
   switch (C_GameScenes::f_GetGameStep()) {
     case C_Enums::GameStep::stepMenu: return C_GameScenes::f_SetIsClicked(false);
-    case C_Enums::GameStep::stepMiniGame: return C_GameScenes::f_ChangeScene(scene, SceneType::levelSea, false, false);
+    case C_Enums::GameStep::stepMiniGame:
+      return C_GameScenes::f_ChangeScene(scene, SceneType::levelSea, false, C_GameScenes::f_IsStopWon());
     default: return C_GameScenes::f_ChangeScene(scene, SceneType::mainMenu, false, true);
   }
 }

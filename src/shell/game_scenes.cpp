@@ -22,6 +22,7 @@ C_MainMenu& C_GameScenes::f_GetMainMenu() { return dynamic_cast<C_MainMenu&>(f_G
 C_LevelSea& C_GameScenes::f_GetLevelSea() { return dynamic_cast<C_LevelSea&>(f_GetRoot(SceneType::levelSea)); }
 
 void C_GameScenes::f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted) {
+  f_SetIsClicked(true);  // from the request on, or a Back in the sound fade would ask for a change of its own
   self().start("stopSounds", self().stopSounds({_from, _to, _isFirstTime, _isCompleted}));
 }
 
@@ -50,9 +51,14 @@ void C_GameScenes::OnNext() {
   }
 }
 
+void C_GameScenes::f_WinStop() {
+  if (f_GetGameStep() == C_Enums::GameStep::stepMiniGame) self().m_isStopWon = true;
+}
+
 void C_GameScenes::f_SceneOn(SceneType _to, bool _isFirstTime, bool _isCompleted) {
   mc_EndingFX->f_DeactivateEnd();
   me_gameStep = gameStepOf(_to);
+  m_isStopWon = me_gameStep == C_Enums::GameStep::stepMiniGame && (m_isStopWon || followsAWin(_to, _isFirstTime));
   if (_to == SceneType::levelSea && !_isFirstTime) {
     f_GetLevelSea().f_ReturnToScene(_isCompleted);
   } else {

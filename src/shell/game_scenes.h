@@ -29,6 +29,8 @@ class C_GameScenes : public Component {
   /// Fades sound and screen out, switches scenes, and fades back. `_isFirstTime` chooses between a fresh hub and a
   /// return to it, or between the two halves of a story scene; `_isCompleted` tells the hub that the stop was won.
   static void f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted);
+  /// Whether a change has been asked for and its fade has not yet begun.
+  static bool f_IsChangeAsked() { return self().isRunning("stopSounds"); }
   /// Opens a scene at once, as if a voyage had led there.
   static void f_StartAt(const Shortcut& shortcut);
   /// Whether both are in one music group.
@@ -65,6 +67,10 @@ class C_GameScenes : public Component {
   static void f_SetVillagersArray(AnimalTrio _villagers) { self().mm_villagers = _villagers; }
   static SceneType f_GetSceneType() { return self().me_sceneType; }
   static C_Enums::GameStep f_GetGameStep() { return self().me_gameStep; }
+  /// The stop under way has been won, from its celebration or its last piece on; leaving any scene of it, by Back too,
+  /// then counts it done. Outside a stop it does nothing.
+  static void f_WinStop();
+  static bool f_IsStopWon() { return self().m_isStopWon; }
 
   /// The input lock: while it is set, no button and no ship on offer takes a tap.
   static bool f_GetIsClicked() { return self().m_isClicked; }
@@ -99,6 +105,7 @@ class C_GameScenes : public Component {
   SceneType me_sceneType = SceneType::mainMenu;
   C_Enums::GameStep me_gameStep = C_Enums::GameStep::stepMenu;
   bool m_isClicked = false;
+  bool m_isStopWon = false;  // until the hub or the menu comes on
 };
 
 }  // namespace game

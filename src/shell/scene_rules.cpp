@@ -40,4 +40,9 @@ bool asksForInterstitial(SceneType from, SceneType to) {
   return from == selectShip && to == talkStart;
 }
 
+bool followsAWin(SceneType scene, bool isFirstTime) {
+  return isOneOf(scene, {talkSeahorseEnd, talkOctopusEnd}) ||
+         (!isFirstTime && isOneOf(scene, {talkCollect, talkFishing}));
+}
+
 }  // namespace game

@@ -14,4 +14,7 @@ C_Enums::GameStep gameStepOf(SceneType scene);
 
 bool asksForInterstitial(SceneType from, SceneType to);
 
+/// Whether a stop's scene is reached only once its game has been won: the closing half of a story around a game.
+bool followsAWin(SceneType scene, bool isFirstTime);
+
 }  // namespace game

@@ -32,6 +32,21 @@ TEST(Pirates, TheFirstTwoFruitsWaitUnderTheirHandsAndHoldBackTheNextVolley) {
   EXPECT_TRUE(game.waitUntil([&] { return pool(game).f_GetFruitsOut() > 2; }, 0.5));
 }
 
+// The moments lie in each half of the pulse, and around its peak.
+TEST(Pirates, AHandChimesNoMoreOnceItsFruitIsTapped) {
+  for (const double phase : {0.0, 0.2, 0.45, 0.55, 0.8}) {
+    SCOPED_TRACE(testing::Message() << "taps " << phase << " s after the second chime");
+    Game game({.scene = "levelPirates"});
+    ASSERT_TRUE(game.waitUntil([&] { return game.timesHeard("Misc/Tip") == 2; }, 8));  // each hand has chimed
+    game.wait(phase);
+    tapAFruit(game);
+    tapAFruit(game);
+    const int chimes = game.timesHeard("Misc/Tip");
+    game.wait(1.5);
+    EXPECT_EQ(game.timesHeard("Misc/Tip"), chimes);
+  }
+}
+
 // The moments lie in the flight, around the landing, and within the hand's fade-in.
 TEST(Pirates, NoTimingOfTheFirstTwoTapsLeavesAHandBehind) {
   for (const double first : {0.0, 1.0, 2.2, 2.35, 2.5, 2.6, 3.5}) {

@@ -4,6 +4,7 @@
 
 // After everything else, since its macros clash with other headers.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace tests {
 namespace {
@@ -20,7 +21,7 @@ class RealWindow : public testing::Test {
     game.emplace(std::vector<std::string>{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
                                           programPath("cub-ahoy"), "--scene", scene, "--data-dir", data.path(),
                                           "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)});
-    ASSERT_TRUE(eventually([this] { return data.read("settings.json") != ""; })) << game->err();
+    ASSERT_TRUE(eventually([this] { return !xdotool("search --name Ahoy").empty(); })) << game->err();
     window_ = std::to_string(std::stoul(xdotool("search --name Ahoy")));
   }
 
@@ -43,6 +44,17 @@ class RealWindow : public testing::Test {
     size_ = size;
     xdotool("windowsize " + window_ + " " + std::to_string(size.x) + " " + std::to_string(size.y) + " windowmove " +
             window_ + " 0 0");
+  }
+
+  /// Whether the middle of the window is dark, as it is while the screen is covered for a change of scene.
+  bool isCovered() const {
+    constexpr unsigned long kDark = 0x30;  // of each colour
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
+    XImage* image = XGetImage(display.get(), std::stoul(window_), size_.x / 2, size_.y / 2, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return false;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return (pixel & 0xff) < kDark && (pixel >> 8 & 0xff) < kDark && (pixel >> 16 & 0xff) < kDark;
   }
 
   /// As a window manager asks for it.
@@ -89,14 +101,11 @@ TEST_F(RealWindow, ADragStartsTheVoyageAndClosingEndsTheGame) {
   ASSERT_NO_FATAL_FAILURE(open("talkStart"));
   const Vec2 box = centreOf(*twin->tagged("box").at(0));
   const Vec2 ship = centreOf(*twin->tagged("Player").at(0));
-  const std::string before = data.read("settings.json");
-
-  EXPECT_TRUE(eventually([&] {
-    xdotool(moveTo(box) + " mousedown 1" + moveTo(ship) + " mouseup 1 sleep 1");
-    return data.read("settings.json") != before;  // the hub has planned a voyage
-  }));
+  xdotool(moveTo(box) + " mousedown 1" + moveTo(ship) + " mouseup 1");
+  EXPECT_TRUE(eventually([&] { return isCovered(); })) << "the parcel is aboard, and the ship sails for the hub";
   close();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
+  EXPECT_EQ(data.read("settings.json"), "") << "a scene tried out stores nothing";
 }
 
 }  // namespace

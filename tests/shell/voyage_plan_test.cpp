@@ -12,10 +12,14 @@ using testing::UnorderedElementsAreArray;
 const std::vector kFirstVoyage{levelDrown, talkSeahorse, levelPirates, talkCollect, levelTornado, talkOctopus};
 const std::vector kSecondVoyage{talkLost, talkSeahorse, levelCrabs, talkFishing, levelStorm, talkOctopus};
 
-/// The first scene of each stop of the voyage that a launch plans.
+/// The first scene of each stop of the voyage that a launch plans, from the menu or else as `options` say.
 std::vector<SceneType> plannedBy(app::Options options) {
-  options.scene = "levelSea";
+  const bool isTryOut = !options.scene.empty();
   Game game(options);
+  if (!isTryOut) {
+    EXPECT_TRUE(game.waitForScene("mainMenu", 10));
+    game.jumpTo(levelSea);
+  }
   std::vector<SceneType> scenes;
   for (const Stop stop : C_GameScenes::f_GetLevelSea().f_GetGamesSet()) scenes.push_back(stop.firstScene());
   return scenes;
@@ -51,6 +55,18 @@ TEST(VoyagePlan, DamagedTextCountsAsTheDefaultSet) {
 
 TEST(VoyagePlan, AnyLastDigitButZeroIsFollowedByTheFirstVariant) {
   EXPECT_THAT(plannedAfter("2;17;29;35;41;53"), UnorderedElementsAreArray(kSecondVoyage));
+}
+
+TEST(VoyagePlan, ASceneTriedOutFollowsTheStoredSetAndLeavesIt) {
+  const TempFolder data;
+  const std::string stored = R"({"0": "1;10;21;31;41;50"})";
+  data.write("settings.json", stored);
+  for (const char* scene : {"levelSea", "levelCrabs"}) {
+    EXPECT_THAT(plannedBy({.dataDir = data.path(), .scene = scene}), UnorderedElementsAreArray(kSecondVoyage));
+    EXPECT_EQ(data.read("settings.json"), stored) << scene;
+  }
+  EXPECT_THAT(plannedBy({.dataDir = data.path()}), UnorderedElementsAreArray(kSecondVoyage));
+  EXPECT_NE(data.read("settings.json"), stored);
 }
 
 TEST(VoyagePlan, AShortcutIntoAStopMakesItTheFirstOfAWholeVoyage) {

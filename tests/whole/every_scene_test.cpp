@@ -115,5 +115,23 @@ TEST_P(Reentering, AfterBackAtAnyMomentPlaysAsTheFirstTime) {
 
 INSTANTIATE_TEST_SUITE_P(Scene, Reentering, testing::ValuesIn(scenesExcept({mainMenu})), sceneName);
 
+using Leaving = testing::TestWithParam<SceneType>;
+
+// Nothing that takes a tap is drawn over Back in any scene: not the areas of swipes and drags, nor what a child moves.
+TEST_P(Leaving, BackAnswersFromTheStartAndInPlay) {
+  const SceneType scene = GetParam();
+  const bool isOfAStop = !std::ranges::count(
+      std::initializer_list{selectShip, talkStart, levelSea, talkEnd, talkEndBox0, talkEndBox1}, scene);
+  for (const double played : {0.1, 1.5, 4.0}) {
+    SCOPED_TRACE(testing::Message() << "after " << played << " s of play");
+    Game game({.seed = 2, .scene = std::string(nameOf(scene))});
+    if (game.play(played)) break;  // the ship is chosen quickly
+    game.goBack();
+    EXPECT_THAT(game.roots(), testing::ElementsAre(isOfAStop ? "levelSea" : "mainMenu"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, Leaving, testing::ValuesIn(scenesExcept({mainMenu})), sceneName);
+
 }  // namespace
 }  // namespace tests

@@ -7,7 +7,9 @@
 namespace engine {
 
 Application::Application(Config config)
-    : config_(std::move(config)), log_(config_.logSink), settings_(config_.dataFolder, "settings.json", log_) {}
+    : config_(std::move(config)),
+      log_(config_.logSink),
+      settings_(config_.dataFolder, "settings.json", log_, config_.settingsAccess) {}
 
 void Application::openUrl(std::string url) {
   if (!isWebOrStoreAddress(url))

@@ -20,6 +20,7 @@ class Application {
   struct Config {
     std::string identifier{};
     std::string dataFolder{};  // empty: nothing outlives the launch
+    Settings::Access settingsAccess = Settings::Access::readWrite;
     Language language = Language::English;
     Log::Sink logSink{};
   };

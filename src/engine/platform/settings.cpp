@@ -63,7 +63,8 @@ bool replaceFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-Settings::Settings(const std::string& folder, const std::string& fileName, Log log) : log_(std::move(log)) {
+Settings::Settings(const std::string& folder, const std::string& fileName, Log log, Access access)
+    : isReadOnly_(access == Access::readOnly), log_(std::move(log)) {
   if (folder.empty()) return;
   file_ = fs::path(folder) / fileName;
   load();
@@ -97,7 +98,7 @@ std::optional<std::string> Settings::get(const std::string& key) const {
 
 void Settings::set(const std::string& key, const std::string& value) {
   values_[key] = value;
-  if (file_.empty() || replaceFile(file_, nlohmann::json(values_).dump(2) + "\n")) return;
+  if (file_.empty() || isReadOnly_ || replaceFile(file_, nlohmann::json(values_).dump(2) + "\n")) return;
   if (!std::exchange(warned_, true)) log_.warning(file_ + " cannot be written, so nothing is kept for next time");
 }
 

@@ -11,9 +11,12 @@ namespace engine {
 /// Strings that outlive a launch, kept in a file as one JSON object.
 class Settings {
  public:
-  /// With no `folder` nothing is kept. A missing file counts as empty, and so does a damaged one, with one warning:
-  /// anything but a regular file of up to 1 MiB that holds a JSON object. Reading it never waits.
-  Settings(const std::string& folder, const std::string& fileName, Log log);
+  enum class Access { readWrite, readOnly };
+
+  /// With no `folder` nothing is kept, nor with `readOnly`: then changes last as long as this object. A missing file
+  /// counts as empty, and so does a damaged one, with one warning: anything but a regular file of up to 1 MiB that
+  /// holds a JSON object. Reading it never waits.
+  Settings(const std::string& folder, const std::string& fileName, Log log, Access access = Access::readWrite);
 
   std::optional<std::string> get(const std::string& key) const;
   /// Replaces the file at once and atomically. If that fails the value holds for this launch, with one warning.
@@ -24,6 +27,7 @@ class Settings {
   void warnDamaged(const std::string& fault) const;
 
   std::string file_;
+  bool isReadOnly_;
   Log log_;
   std::map<std::string, std::string> values_;
   bool warned_ = false;

@@ -82,8 +82,10 @@ void C_BalloonsPool::update() {
   if (pointer().pressed) f_ShootBalloon(pointer().position);
 }
 
+// Only the balloon drawn in front of all else at the finger: a button over it takes the press alone.
 void C_BalloonsPool::f_ShootBalloon(Vec2 _mousePosition) {
-  if (Collider* hit = hitsAt(_mousePosition).tagged("balloon")) hit->object().find<C_Balloon>()->f_BlowUpBallon();
+  const Hits hits = hitsAt(_mousePosition);
+  if (!hits.empty() && hits.front()->hasTag("balloon")) hits.front()->object().find<C_Balloon>()->f_BlowUpBallon();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 namespace game {
 
 void C_EndingFX::f_ActivateEnd() {
+  C_GameScenes::f_WinStop();
   object().setActive(true);
   mc_BalloonsPool.f_Activate();
   if (musicOf(C_GameScenes::f_GetSceneType()) == Music::MenuSelectTalk) return;

@@ -23,7 +23,8 @@ Routine PiratesHand::showHelp() {
 Routine PiratesHand::scale() {
   do {
     co_await grow();
-    C_Audio::f_PlayFX(Fx::Tip);
+    // The pulse ends its cycle after the hand has gone, and must not chime once the child has answered it.
+    if (mh_objHelp.isActive() && !isRunning("hideHelp")) C_Audio::f_PlayFX(Fx::Tip);
     co_await shrink();
   } while (!md_tipsCompleted);
 }

@@ -115,6 +115,7 @@ Routine C_SeahorseBathyscaphe::putDown(C_SeahorseHousePart& part) {
   completePart(part.f_GetPartNumber());
   if (!mc_SeahorseHouse.f_CheckState()) co_return;
 
+  C_GameScenes::f_WinStop();
   co_await seconds(kAdmireTime);
   mc_SeahorseMaterialsPool.f_SetInactive();
   C_GameScenes::f_ChangeScene(SceneType::levelSeahorse, SceneType::talkSeahorseEnd, true, true);
