@@ -29,8 +29,8 @@ TEST(DataFolder, OneThatCannotBeMadeIsSaidOnceAtStartUp) {
   const std::string folder = host::userDataFolder("cub-ahoy");
   EXPECT_EQ(folder, "/proc/no-home-can-be-made-here/.local/share/cub-ahoy/");
 
-  Game game({.dataDir = folder, .scene = "mainMenu"});
-  game.wait(1);
+  Game game({.dataDir = folder});  // from the logo: a launch into a scene stores nothing
+  game.wait(5);
   std::vector<std::string> said = game.log;
   std::erase_if(said, [](const std::string& line) { return line.starts_with("Create _Zirk"); });  // in every launch
   EXPECT_THAT(said, ElementsAre(folder + "settings.json cannot be written, so nothing is kept for next time"));

@@ -76,14 +76,15 @@ TEST(Hub, AtTheLighthouseDuskHasTimeToTurnAndTheShipSailsInFrontOfTheTowerAndPas
   const double duskBegan = game.time();
   ASSERT_TRUE(game.waitUntil([&] { return sky.mh_objSky.color.a == 0; }, kLongestLeg));
   EXPECT_GT(game.time() - duskBegan, kDuskSeen);
-  EXPECT_FALSE(game.isLocked()) << "the dusk is over before the screen begins to fade";
+  EXPECT_EQ(game.find("fader"), nullptr) << "the dusk is over before the screen begins to fade";
 
   const Object& tower = game.object("lighthouse");
   const Renderer& ship = *game.object("ship2").find<Skeleton>();
   const Object& deck = game.object("bearSpot");
   const Rect towerBounds = tower.find<Sprite>()->bounds();
   EXPECT_GT(towerBounds.min.y, deck.position().y) << "the tower's foot lies further off than the ship's deck";
-  ASSERT_TRUE(game.waitUntil([&] { return game.isLocked(); }, kLongestLeg)) << "the screen begins to fade";
+  ASSERT_TRUE(game.waitUntil([&] { return game.find("fader") != nullptr; }, kLongestLeg))
+      << "the screen begins to fade";
   const Object& lamp = *tower.children().at(0);
   EXPECT_GT(ship.bounds().min.x, lamp.position().x) << "the ship has passed the tower";
 }
