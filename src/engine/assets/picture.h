@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// The art is drawn at this many pixels to a world unit, and baked at it.
+inline constexpr float kPixelsPerUnit = 500;
+
 /// A baked picture: a piece of an atlas page. It lives as long as its `Art`.
 struct Picture {
   std::string name;

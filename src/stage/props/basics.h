@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/picture.h"
 #include "shell/common/game.h"
 
 // The small words that scene data is written in. Positions are local to the parent.
@@ -12,7 +13,7 @@ using namespace game;
 inline constexpr float kWidestEdge = Screen::kWidest;
 
 /// World units from the pixels of the art, where y runs down.
-constexpr Vec2 px(float x, float y) { return {x / 500, -y / 500}; }
+constexpr Vec2 px(float x, float y) { return {x / kPixelsPerUnit, -y / kPixelsPerUnit}; }
 
 /// These throw an error that names what does not exist.
 const Picture& picture(std::string_view name);

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/picture.h"
 #include "engine/math/rect.h"
 
 namespace bake {
 
+using engine::kPixelsPerUnit;
 using engine::Rect;
 using engine::Vec2;
-
-inline constexpr float kPixelsPerUnit = 500;
 
 struct PixelRect {
   int x = 0;
