@@ -4,6 +4,8 @@
 #include "services/plugins/desktop_extras.h"
 #include "services/preloader.h"
 #include "services/templates.h"
+#include "shell/common/scene_type.h"
+#include "shell/scene_table.h"
 #include "stage/game_scene.h"
 #include "stage/services/plugin_look.h"
 #include "stage/services/scenes.h"

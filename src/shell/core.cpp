@@ -5,6 +5,7 @@
 #include "services/extras/zirk_extra.h"
 #include "shell/audio/audio.h"
 #include "shell/celebration/ending_fx.h"
+#include "shell/common/scene_type.h"
 #include "shell/fader.h"
 #include "shell/menus/main_menu.h"
 #include "shell/voyage/db.h"

@@ -14,7 +14,7 @@ struct CoreData {
   C_Audio& mc_Audio;
   C_EndingFX& mc_EndingFX;
   C_GameScenes& mc_GameScenes;
-  std::array<SceneRoot*, kSceneCount> mmc_roots;  // in the order of `SceneType`
+  std::vector<SceneRoot*> mmc_roots;  // in the order of `SceneType`
   std::optional<Shortcut> m_shortcut;
 };
 

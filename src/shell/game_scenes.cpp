@@ -6,7 +6,7 @@
 #include "shell/common/launch_wide.h"
 #include "shell/fader.h"
 #include "shell/menus/main_menu.h"
-#include "shell/scene_rules.h"
+#include "shell/scene_table.h"
 #include "shell/voyage/level_sea.h"
 
 namespace game {
@@ -20,6 +20,23 @@ void C_GameScenes::f_Init() {
 
 C_MainMenu& C_GameScenes::f_GetMainMenu() { return dynamic_cast<C_MainMenu&>(f_GetRoot(SceneType::mainMenu)); }
 C_LevelSea& C_GameScenes::f_GetLevelSea() { return dynamic_cast<C_LevelSea&>(f_GetRoot(SceneType::levelSea)); }
+SceneRoot& C_GameScenes::f_GetLevelDrown() { return f_GetRoot(SceneType::levelDrown); }
+SceneRoot& C_GameScenes::f_GetLevelCollect() { return f_GetRoot(SceneType::levelCollect); }
+SceneRoot& C_GameScenes::f_GetLevelStorm() { return f_GetRoot(SceneType::levelStorm); }
+SceneRoot& C_GameScenes::f_GetLevelVillage() { return f_GetRoot(SceneType::levelVillage); }
+SceneRoot& C_GameScenes::f_GetLevelFishing() { return f_GetRoot(SceneType::levelFishing); }
+SceneRoot& C_GameScenes::f_GetLevelPirates() { return f_GetRoot(SceneType::levelPirates); }
+SceneRoot& C_GameScenes::f_GetLevelTornado() { return f_GetRoot(SceneType::levelTornado); }
+SceneRoot& C_GameScenes::f_GetLevelCrabs() { return f_GetRoot(SceneType::levelCrabs); }
+SceneRoot& C_GameScenes::f_GetTalkSeahorseEnd() { return f_GetRoot(SceneType::talkSeahorseEnd); }
+SceneRoot& C_GameScenes::f_GetTalkOctopusEnd() { return f_GetRoot(SceneType::talkOctopusEnd); }
+SceneRoot& C_GameScenes::f_GetTalkEndBox0() { return f_GetRoot(SceneType::talkEndBox0); }
+SceneRoot& C_GameScenes::f_GetTalkEndBox1() { return f_GetRoot(SceneType::talkEndBox1); }
+
+void C_GameScenes::f_SetRoot(SceneRoot& root) {
+  roots_.resize(kSceneCount);
+  roots_.at(indexOf(root.f_GetSceneType())) = &root;
+}
 
 void C_GameScenes::f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted) {
   f_SetIsClicked(true);  // from the request on, or a Back in the sound fade would ask for a change of its own

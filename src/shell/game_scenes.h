@@ -23,7 +23,7 @@ class C_GameScenes : public Component {
  public:
   void f_Init();
   /// Registers a root under its own scene type.
-  void f_SetRoot(SceneRoot& root) { roots_.at(indexOf(root.f_GetSceneType())) = &root; }
+  void f_SetRoot(SceneRoot& root);
   void f_SetEndingFX(C_EndingFX& endingFX) { mc_EndingFX = &endingFX; }
 
   /// Fades sound and screen out, switches scenes, and fades back. `_isFirstTime` chooses between a fresh hub and a
@@ -39,18 +39,18 @@ class C_GameScenes : public Component {
   static SceneRoot& f_GetRoot(SceneType scene) { return *self().roots_.at(indexOf(scene)); }
   static C_MainMenu& f_GetMainMenu();
   static C_LevelSea& f_GetLevelSea();
-  static SceneRoot& f_GetLevelDrown() { return f_GetRoot(SceneType::levelDrown); }
-  static SceneRoot& f_GetLevelCollect() { return f_GetRoot(SceneType::levelCollect); }
-  static SceneRoot& f_GetLevelStorm() { return f_GetRoot(SceneType::levelStorm); }
-  static SceneRoot& f_GetLevelVillage() { return f_GetRoot(SceneType::levelVillage); }
-  static SceneRoot& f_GetLevelFishing() { return f_GetRoot(SceneType::levelFishing); }
-  static SceneRoot& f_GetLevelPirates() { return f_GetRoot(SceneType::levelPirates); }
-  static SceneRoot& f_GetLevelTornado() { return f_GetRoot(SceneType::levelTornado); }
-  static SceneRoot& f_GetLevelCrabs() { return f_GetRoot(SceneType::levelCrabs); }
-  static SceneRoot& f_GetTalkSeahorseEnd() { return f_GetRoot(SceneType::talkSeahorseEnd); }
-  static SceneRoot& f_GetTalkOctopusEnd() { return f_GetRoot(SceneType::talkOctopusEnd); }
-  static SceneRoot& f_GetTalkEndBox0() { return f_GetRoot(SceneType::talkEndBox0); }
-  static SceneRoot& f_GetTalkEndBox1() { return f_GetRoot(SceneType::talkEndBox1); }
+  static SceneRoot& f_GetLevelDrown();
+  static SceneRoot& f_GetLevelCollect();
+  static SceneRoot& f_GetLevelStorm();
+  static SceneRoot& f_GetLevelVillage();
+  static SceneRoot& f_GetLevelFishing();
+  static SceneRoot& f_GetLevelPirates();
+  static SceneRoot& f_GetLevelTornado();
+  static SceneRoot& f_GetLevelCrabs();
+  static SceneRoot& f_GetTalkSeahorseEnd();
+  static SceneRoot& f_GetTalkOctopusEnd();
+  static SceneRoot& f_GetTalkEndBox0();
+  static SceneRoot& f_GetTalkEndBox1();
   static C_EndingFX& f_GetEndingFX() { return *self().mc_EndingFX; }
 
   static ShipType f_GetShipType() { return self().me_shipType; }
@@ -92,7 +92,7 @@ class C_GameScenes : public Component {
   void f_SceneOn(SceneType _to, bool _isFirstTime, bool _isCompleted);
   static void f_IsInterShow(SceneType _from, SceneType _to);
 
-  std::array<SceneRoot*, kSceneCount> roots_{};
+  std::vector<SceneRoot*> roots_;  // in the order of `SceneType`, filled at start-up
   C_EndingFX* mc_EndingFX = nullptr;
   Change underFade_{};
 
@@ -102,7 +102,7 @@ class C_GameScenes : public Component {
   C_Enums::SeahorseHouse me_seahorseHouse = C_Enums::SeahorseHouse::house0;
   AnimalTrio mm_drownAnimals{};
   AnimalTrio mm_villagers{};
-  SceneType me_sceneType = SceneType::mainMenu;
+  SceneType me_sceneType{};  // the main menu
   C_Enums::GameStep me_gameStep = C_Enums::GameStep::stepMenu;
   bool m_isClicked = false;
   bool m_isStopWon = false;  // until the hub or the menu comes on

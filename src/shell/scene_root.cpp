@@ -1,6 +1,7 @@
 #include "shell/scene_root.h"
 
 #include "shell/celebration/ending_fx.h"
+#include "shell/common/scene_type.h"
 #include "shell/common/scroll_bg.h"
 #include "shell/game_scenes.h"
 
@@ -16,6 +17,8 @@ void SceneRoot::f_LoadLevel(const SceneArgs& args) {
   for (Scroller* strip : mmc_ScrollBg) strip->f_StartLevel();
   f_StartLevel(args);
 }
+
+SceneType SceneRoot::sceneAfterEnd() const { return SceneType::levelSea; }
 
 Routine SceneRoot::endLevel() {
   constexpr float kCelebrationTime = 12;  // seconds

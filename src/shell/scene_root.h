@@ -27,7 +27,7 @@ class SceneRoot : public Component {
   void f_EndLevel() { start("endLevel", endLevel()); }
   SceneType f_GetSceneType() const { return me_sceneType; }
 
-  SceneType me_sceneType = SceneType::mainMenu;
+  SceneType me_sceneType{};  // set by the stage
 
  protected:
   /// Undoes all that a visit can leave behind. The strips are reset and the skeletons restarted before this.
@@ -36,7 +36,7 @@ class SceneRoot : public Component {
   virtual void f_StartLevel(const SceneArgs& /*args*/) {}
 
   virtual void cheer() {}
-  virtual SceneType sceneAfterEnd() const { return SceneType::levelSea; }
+  virtual SceneType sceneAfterEnd() const;
 
  private:
   Routine endLevel();

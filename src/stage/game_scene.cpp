@@ -4,6 +4,7 @@
 #include "shell/audio/audio.h"
 #include "shell/core.h"
 #include "shell/fader.h"
+#include "shell/scene_table.h"
 #include "stage/props/controls.h"
 #include "stage/scenes.h"
 #include "stage/shell/celebration.h"
@@ -11,13 +12,41 @@
 namespace stage {
 namespace {
 
-/// In the order of `SceneType`.
-constexpr std::array<SceneRoot& (*)(Object&), kSceneCount> kBuilders{
-    buildMainMenu,     buildSelectShip,     buildLevelSea,      buildLevelDrown,   buildLevelCollect,
-    buildLevelStorm,   buildLevelLost,      buildLevelVillage,  buildLevelFishing, buildLevelPirates,
-    buildLevelTornado, buildLevelCrabs,     buildLevelSeahorse, buildLevelOctopus, buildTalkStart,
-    buildTalkCollect,  buildTalkLost,       buildTalkFishing,   buildTalkSeahorse, buildTalkSeahorseEnd,
-    buildTalkOctopus,  buildTalkOctopusEnd, buildTalkEnd,       buildTalkEndBox0,  buildTalkEndBox1};
+struct Builder {
+  SceneType type;
+  SceneRoot& (*build)(Object& root);
+};
+
+using enum C_Enums::SceneType;
+
+constexpr std::array kBuilders{
+    Builder{mainMenu, buildMainMenu},
+    Builder{selectShip, buildSelectShip},
+    Builder{levelSea, buildLevelSea},
+    Builder{levelDrown, buildLevelDrown},
+    Builder{levelCollect, buildLevelCollect},
+    Builder{levelStorm, buildLevelStorm},
+    Builder{levelLost, buildLevelLost},
+    Builder{levelVillage, buildLevelVillage},
+    Builder{levelFishing, buildLevelFishing},
+    Builder{levelPirates, buildLevelPirates},
+    Builder{levelTornado, buildLevelTornado},
+    Builder{levelCrabs, buildLevelCrabs},
+    Builder{levelSeahorse, buildLevelSeahorse},
+    Builder{levelOctopus, buildLevelOctopus},
+    Builder{talkStart, buildTalkStart},
+    Builder{talkCollect, buildTalkCollect},
+    Builder{talkLost, buildTalkLost},
+    Builder{talkFishing, buildTalkFishing},
+    Builder{talkSeahorse, buildTalkSeahorse},
+    Builder{talkSeahorseEnd, buildTalkSeahorseEnd},
+    Builder{talkOctopus, buildTalkOctopus},
+    Builder{talkOctopusEnd, buildTalkOctopusEnd},
+    Builder{talkEnd, buildTalkEnd},
+    Builder{talkEndBox0, buildTalkEndBox0},
+    Builder{talkEndBox1, buildTalkEndBox1},
+};
+static_assert(isInSceneOrder(kBuilders), "one builder a scene, in the order of the scene table");
 
 template <size_t Count>
 std::array<SoundSource*, Count> addSources(Object& parent, const std::string& prefix, bool loops) {
@@ -45,17 +74,17 @@ C_Fader& addFader(Object& top) {
 }
 
 SceneRoot& addScene(Object& top, SceneType type) {
-  SceneRoot& scene = top.instantiate<SceneRoot>(kBuilders.at(indexOf(type)), std::string(nameOf(type)), false);
+  SceneRoot& scene = top.instantiate<SceneRoot>(kBuilders.at(indexOf(type)).build, std::string(nameOf(type)), false);
   scene.me_sceneType = type;
-  if (type != SceneType::mainMenu) addBackButton(scene.object());
+  if (type != mainMenu) addBackButton(scene.object());
   return scene;
 }
 
 }  // namespace
 
 void buildGameScene(Object& top, std::optional<Shortcut> shortcut) {
-  std::array<SceneRoot*, kSceneCount> roots{};
-  for (size_t i = 0; i < kSceneCount; ++i) roots[i] = &addScene(top, static_cast<SceneType>(i));
+  std::vector<SceneRoot*> roots;
+  for (const Builder& builder : kBuilders) roots.push_back(&addScene(top, builder.type));
   Object& core = top.addChild("core");
   core.add<C_Core>({.mc_Fader = addFader(top),
                     .mc_Audio = addAudio(top),

@@ -2,6 +2,7 @@
 
 #include "games/hazard/crabs/level_crabs.h"
 #include "shell/celebration/ending_fx.h"
+#include "shell/common/scene_type.h"
 #include "support/game.h"
 
 namespace tests {

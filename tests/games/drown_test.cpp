@@ -1,5 +1,6 @@
 #include "games/helping/drown/level_drown.h"
 #include "shell/celebration/ending_fx.h"
+#include "shell/common/scene_type.h"
 #include "support/game.h"
 
 namespace tests {

@@ -1,4 +1,5 @@
 #include "games/helping/fishing/level_fishing.h"
+#include "shell/common/scene_type.h"
 #include "support/game.h"
 
 namespace tests {

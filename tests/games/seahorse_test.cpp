@@ -1,6 +1,7 @@
 #include <set>
 
 #include "games/helping/seahorse/level_seahorse.h"
+#include "shell/common/scene_type.h"
 #include "support/game.h"
 
 namespace tests {

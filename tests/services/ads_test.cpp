@@ -5,6 +5,8 @@
 #include "services/ads/zirk_ads.h"
 #include "services/ads/zirk_support.h"
 #include "services/recorded_game.h"
+#include "shell/common/scene_type.h"
+#include "shell/scene_table.h"
 
 namespace tests {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "shell/common/scene_type.h"
 #include "support/changed_sounds.h"
 #include "support/game.h"
 

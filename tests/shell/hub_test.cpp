@@ -1,6 +1,7 @@
 #include <map>
 
 #include "shell/audio/sounds.h"
+#include "shell/common/scene_type.h"
 #include "shell/voyage/environment_tap.h"
 #include "shell/voyage/level_sea.h"
 #include "support/game.h"

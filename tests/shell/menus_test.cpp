@@ -1,5 +1,6 @@
 #include <set>
 
+#include "shell/common/scene_type.h"
 #include "shell/menus/main_menu.h"
 #include "shell/menus/select_ship.h"
 #include "support/game.h"

@@ -1,3 +1,4 @@
+#include "shell/common/scene_type.h"
 #include "shell/core.h"
 #include "support/game.h"
 

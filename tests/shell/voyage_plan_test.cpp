@@ -1,5 +1,6 @@
 #include <set>
 
+#include "shell/common/scene_type.h"
 #include "shell/voyage/level_sea.h"
 #include "support/game.h"
 

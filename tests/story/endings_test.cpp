@@ -2,6 +2,7 @@
 
 #include "gift_support.h"
 #include "shell/celebration/ending_fx.h"
+#include "shell/common/scene_type.h"
 #include "story/ending/crystals/talk_end_box0.h"
 #include "story/ending/fireworks/talk_end_box1.h"
 #include "story/ending/talk_end.h"

@@ -1,5 +1,6 @@
 // The stops whose story scene plays once before the game and once after it.
 
+#include "shell/common/scene_type.h"
 #include "story/collect/talk_collect.h"
 #include "story/fishing/talk_fishing.h"
 #include "support/game.h"

@@ -1,5 +1,6 @@
 #include "story/lost/talk_lost.h"
 
+#include "shell/common/scene_type.h"
 #include "support/game.h"
 
 namespace tests {

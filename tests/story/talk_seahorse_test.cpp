@@ -2,6 +2,7 @@
 
 #include "games/helping/seahorse/house.h"
 #include "shell/celebration/ending_fx.h"
+#include "shell/common/scene_type.h"
 #include "support/game.h"
 
 namespace tests {

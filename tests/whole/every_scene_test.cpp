@@ -3,6 +3,8 @@
 #include <map>
 
 #include "playtest/look.h"
+#include "shell/common/scene_type.h"
+#include "shell/scene_table.h"
 #include "shell/voyage/db.h"
 #include "support/game.h"
 

@@ -3,6 +3,7 @@
 #include "games/hazard/pirates/pirate_ship.h"
 #include "playtest/look.h"
 #include "shell/celebration/ending_fx.h"
+#include "shell/scene_table.h"
 #include "support/game.h"
 
 namespace tests {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "shell/scene_table.h"
 #include "support/game.h"
 
 namespace tests {

@@ -6,6 +6,7 @@
 #include "bench/meter.h"
 #include "bench/start_up.h"
 #include "host/sound_bank.h"
+#include "shell/scene_table.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/platform/system_view.h"
 #include "playtest/players/players.h"
 #include "shell/celebration/ending_fx.h"
+#include "shell/common/scene_type.h"
 #include "shell/game_scenes.h"
 
 namespace playtest {

@@ -2,6 +2,7 @@
 
 #include "engine/sound/sound_source.h"
 #include "shell/game_scenes.h"
+#include "shell/scene_table.h"
 
 namespace playtest {
 namespace {

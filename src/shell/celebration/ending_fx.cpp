@@ -3,7 +3,7 @@
 #include "shell/audio/audio.h"
 #include "shell/celebration/balloons_pool.h"
 #include "shell/game_scenes.h"
-#include "shell/scene_rules.h"
+#include "shell/scene_table.h"
 
 namespace game {
 

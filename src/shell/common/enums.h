@@ -1,20 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace game {
 
 struct C_Enums {
+  /// Its values are in `shell/common/scene_type.h`, so that a change to them rebuilds only what names one.
+  enum class SceneType;
   // clang-format off
-  enum class SceneType {
-    mainMenu, selectShip, levelSea,
-    levelDrown, levelCollect, levelStorm, levelLost, levelVillage, levelFishing, levelPirates, levelTornado, levelCrabs,
-    levelSeahorse, levelOctopus,
-    talkStart, talkCollect, talkLost, talkFishing, talkSeahorse, talkSeahorseEnd, talkOctopus, talkOctopusEnd,
-    talkEnd, talkEndBox0, talkEndBox1,
-  };
   /// Each value is also the index of that creature's sound effect.
   enum class Environment {
     Bottle = 34, Crab, Dolphin, Gull, Parrot, Pelican, PalmsWind, SeaStar, ShipShoot, Statues, Turtle, Volcano, Whale,
@@ -34,7 +28,6 @@ using ShipType = C_Enums::ShipType;
 using BoxType = C_Enums::BoxType;
 using PassangerType = C_Enums::PassangerType;
 
-inline constexpr size_t kSceneCount = 25;
 inline constexpr size_t kShipCount = 6;
 inline constexpr size_t kBoxCount = 2;
 inline constexpr size_t kPassangerCount = 6;
@@ -45,8 +38,6 @@ constexpr size_t indexOf(Enum value) {
   return static_cast<size_t>(value);
 }
 
-std::string_view nameOf(SceneType scene);
 std::string_view nameOf(PassangerType passanger);
-std::optional<SceneType> sceneNamed(std::string_view name);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "shell/menus/select_ship.h"
 
 #include "shell/audio/audio.h"
+#include "shell/common/scene_type.h"
 #include "shell/game_scenes.h"
 
 namespace game {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/common/scene_type.h"
+#include "shell/scene_table.h"
+
 namespace game {
 namespace {
 

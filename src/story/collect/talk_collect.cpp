@@ -1,5 +1,7 @@
 #include "story/collect/talk_collect.h"
 
+#include "shell/common/scene_type.h"
+
 namespace game {
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/common/scene_type.h"
 #include "story/ending/grandparent.h"
 #include "story/kit/talk_scene.h"
 

@@ -1,5 +1,7 @@
 #include "story/fishing/talk_fishing.h"
 
+#include "shell/common/scene_type.h"
+
 namespace game {
 namespace {
 

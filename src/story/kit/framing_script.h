@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/common/scene_type.h"
 #include "shell/common/ships_pool.h"
 #include "story/kit/script.h"
 #include "story/kit/story_ships.h"

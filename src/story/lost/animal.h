@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/common/scene_type.h"
 #include "shell/common/ships_pool.h"
 #include "story/kit/drag_hint.h"
 #include "story/kit/speaker.h"

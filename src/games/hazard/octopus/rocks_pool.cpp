@@ -2,6 +2,7 @@
 
 #include "games/hazard/octopus/lanes.h"
 #include "shell/common/random_pick.h"
+#include "shell/common/scene_type.h"
 #include "shell/game_scenes.h"
 
 namespace game {

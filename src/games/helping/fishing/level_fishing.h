@@ -2,6 +2,7 @@
 
 #include "games/helping/fishing/fishes_pool.h"
 #include "shell/common/player.h"
+#include "shell/common/scene_type.h"
 #include "shell/common/ships_pool.h"
 #include "shell/scene_root.h"
 #include "story/kit/story_ships.h"

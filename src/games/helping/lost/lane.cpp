@@ -1,5 +1,6 @@
 #include "games/helping/lost/lane.h"
 
+#include "shell/common/scene_type.h"
 #include "shell/game_scenes.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "games/helping/seahorse/bathyscaphe.h"
 #include "games/helping/seahorse/help.h"
 #include "shell/audio/audio.h"
+#include "shell/common/scene_type.h"
 #include "shell/game_scenes.h"
 
 namespace game {
