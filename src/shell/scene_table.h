@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/audio/sounds.h"
+#include "shell/audio/music.h"
 #include "shell/common/scene_type.h"
 
 // What the shell knows of each scene, one row a scene. The stage's builders are checked against it.

@@ -75,11 +75,14 @@ TEST_F(Mixing, AStreamedTuneComesRoundToItsStart) {
 
 TEST(BakedSound, EveryTableEntryIsThereAudibleUnclippedAndItsOwn) {
   std::set<std::string_view> paths;
-  for (const auto table : std::initializer_list<std::span<const std::string_view>>{kMusicPaths, kLoopPaths, kFxPaths,
-                                                                                   kUiPaths, kVoicePaths}) {
-    paths.insert(table.begin(), table.end());
-  }
-  paths.erase("");
+  const auto add = [&paths](const auto& table) {
+    for (const auto& sound : table) paths.insert(sound.path);
+  };
+  add(kMusicSounds);
+  add(kLoopSounds);
+  add(kFxSounds);
+  add(kUiSounds);
+  add(kVoiceSounds);
   EXPECT_EQ(paths.size(), 129u);
 
   const host::SoundBank bank(assets().clips);

@@ -177,7 +177,7 @@ TEST(Hub, ACreaturePerformsOnceByItselfAndThenForEachTapThatFindsItIdle) {
   Game game({.scene = "levelSea"});
   game.the<C_SeaLanes>().stopAll();  // becalmed, so that no other creature comes by
   const EnvironmentTapData& creature = game.the<C_EnvironmentTap>().sceneData();
-  const std::string_view sound = kFxPaths.at(indexOf(creature.me_environment));
+  const std::string_view sound = kFxSounds.at(indexOf(soundOf(creature.me_environment))).path;
   Object& object = creature.mh_collider.object();
   object.setPosition({0.81f, 0, 0});
   game.sounds.clear();

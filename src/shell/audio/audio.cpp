@@ -11,15 +11,15 @@ constexpr float kFadeRate = 2;
 constexpr float kMusicFadeRate = 0.5f;
 constexpr int kBearVoice = 0;
 
-/// A clip that is missing or damaged stays silent, with one warning. An empty path is a slot with no clip.
-template <size_t N>
-void load(std::array<const Clip*, N>& table, const std::array<std::string_view, N>& paths, const Clips& clips,
+/// A clip that is missing or damaged stays silent, with one warning.
+template <size_t Places, class Name, size_t Count>
+void load(std::array<const Clip*, Places>& table, const SoundTable<Name, Count>& sounds, const Clips& clips,
           std::set<std::string_view>& unheard) {
-  std::ranges::transform(paths, table.begin(), [&](std::string_view path) {
-    const Clip* clip = clips.find(path);
-    if (!clip && !path.empty()) unheard.insert(path);
-    return clip;
-  });
+  static_assert(Count <= Places);
+  for (const auto& [name, path] : sounds) {
+    table[indexOf(name)] = clips.find(path);
+    if (!table[indexOf(name)]) unheard.insert(path);
+  }
 }
 
 void playOn(SoundSource* source, const Clip* clip) {
@@ -53,11 +53,11 @@ void C_Audio::f_Init() {
   LaunchWide<C_Audio>::set(*this);
   const Clips& clips = world().clips();
   std::set<std::string_view> unheard;  // some clips have two slots
-  load(mm_clipBG, kMusicPaths, clips, unheard);
-  load(mm_clipLP, kLoopPaths, clips, unheard);
-  load(mm_clipFX, kFxPaths, clips, unheard);
-  load(mm_clipUI, kUiPaths, clips, unheard);
-  load(mm_clipVC, kVoicePaths, clips, unheard);
+  load(mm_clipBG, kMusicSounds, clips, unheard);
+  load(mm_clipLP, kLoopSounds, clips, unheard);
+  load(mm_clipFX, kFxSounds, clips, unheard);
+  load(mm_clipUI, kUiSounds, clips, unheard);
+  load(mm_clipVC, kVoiceSounds, clips, unheard);
   for (const std::string_view path : unheard) {
     world().application().log().warning("sound " + std::string(path) +
                                         " is missing or damaged, so the game is silent there");

@@ -78,11 +78,13 @@ class C_Audio : public engine::Behaviour<AudioData> {
   engine::Routine stopCurrentMusicBG();
   engine::Routine playVCBearRandom(Voice from, Voice to);
 
-  std::array<const engine::Clip*, std::size(kMusicPaths)> mm_clipBG{};
-  std::array<const engine::Clip*, std::size(kLoopPaths)> mm_clipLP{};
-  std::array<const engine::Clip*, std::size(kFxPaths)> mm_clipFX{};
-  std::array<const engine::Clip*, std::size(kUiPaths)> mm_clipUI{};
-  std::array<const engine::Clip*, std::size(kVoicePaths)> mm_clipVC{};
+  static constexpr size_t kLoopPlaces = std::size(kLoopSounds) + 1;  // the last of them stays empty
+
+  std::array<const engine::Clip*, std::size(kMusicSounds)> mm_clipBG{};
+  std::array<const engine::Clip*, kLoopPlaces> mm_clipLP{};
+  std::array<const engine::Clip*, std::size(kFxSounds)> mm_clipFX{};
+  std::array<const engine::Clip*, std::size(kUiSounds)> mm_clipUI{};
+  std::array<const engine::Clip*, std::size(kVoiceSounds)> mm_clipVC{};
   int m_timedLP = -1;  // a place among the loop sources, if there is a timed loop
   Source* m_currentBG = nullptr;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
-// Every sound by name. An enumerator's value is its place in its clip table.
+#include "shell/audio/music.h"
+
+// Every sound by name, and its clip. An enumerator's value is its place in its clip table; the rows are in sounds.cpp.
 
 namespace game {
 
-enum class Music { MenuSelectTalk, SeaLost, Drown, FishingCollect, StormTornadoCrabs, Pirates, SeahorseOctopus };
 enum class Loop { ScaleRopePlus, ScaleRopeMinus, StormTornadoNoise, Underwater };
 enum class UiSound { Button };
 
@@ -43,11 +45,30 @@ enum class Voice {
 };
 // clang-format on
 
-/// The resource paths. An empty one is a place without a clip.
-extern const std::array<std::string_view, 7> kMusicPaths;
-extern const std::array<std::string_view, 5> kLoopPaths;
-extern const std::array<std::string_view, 55> kFxPaths;
-extern const std::array<std::string_view, 1> kUiPaths;
-extern const std::array<std::string_view, 63> kVoicePaths;
+/// One clip: its name in the game, and its resource path without the file's extension.
+template <class Name>
+struct Sound {
+  Name name;
+  std::string_view path;
+};
+
+/// A clip table, one row a sound.
+template <class Name, size_t Count>
+using SoundTable = std::array<Sound<Name>, Count>;
+
+/// Whether row i names sound i. Each table asserts it, so that a row left out or moved does not compile.
+template <class Name, size_t Count>
+constexpr bool isInOrder(const SoundTable<Name, Count>& table) {
+  for (size_t i = 0; i < Count; ++i) {
+    if (static_cast<size_t>(table[i].name) != i) return false;
+  }
+  return true;
+}
+
+extern const SoundTable<Music, 7> kMusicSounds;
+extern const SoundTable<Loop, 4> kLoopSounds;
+extern const SoundTable<Fx, 55> kFxSounds;
+extern const SoundTable<UiSound, 1> kUiSounds;
+extern const SoundTable<Voice, 63> kVoiceSounds;
 
 }  // namespace game

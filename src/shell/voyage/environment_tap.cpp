@@ -3,6 +3,25 @@
 #include "shell/audio/audio.h"
 
 namespace game {
+Fx soundOf(C_Enums::Environment creature) {
+  using enum C_Enums::Environment;
+  switch (creature) {  // by name, and with every creature, or it does not compile
+    case Bottle: return Fx::Bottle;
+    case Crab: return Fx::Crab;
+    case Dolphin: return Fx::Dolphin;
+    case Gull: return Fx::Gull;
+    case Parrot: return Fx::Parrot;
+    case Pelican: return Fx::Pelican;
+    case PalmsWind: return Fx::PalmsWind;
+    case SeaStar: return Fx::SeaStar;
+    case ShipShoot: return Fx::ShipShoots;
+    case Statues: return Fx::Statues;
+    case Turtle: return Fx::Turtle;
+    case Volcano: return Fx::Volcano;
+    case Whale: return Fx::Whale;
+  }
+  return Fx::Bottle;
+}
 
 void C_EnvironmentTap::update() {
   if (!m_isReached && f_CheckIfAppeared()) f_CheckTap();
@@ -26,7 +45,7 @@ void C_EnvironmentTap::f_Tap() {
 
 bool C_EnvironmentTap::f_CheckTap() {
   if (std::exchange(m_isPlaying, true)) return false;
-  C_Audio::f_PlayFX(static_cast<Fx>(me_environment));
+  C_Audio::f_PlayFX(soundOf(me_environment));
   start("tap", tap());
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/audio/sounds.h"
 #include "shell/common/game.h"
 
 namespace game {
@@ -9,6 +10,9 @@ struct EnvironmentTapData {
   Collider& mh_collider;  // tagged "environment"
   C_Enums::Environment me_environment;
 };
+
+/// The effect that a creature of the scenery makes.
+Fx soundOf(C_Enums::Environment creature);
 
 /// A creature of the scenery. It does its trick when tapped, and once by itself as it nears the middle of the screen.
 class C_EnvironmentTap : public Behaviour<EnvironmentTapData> {

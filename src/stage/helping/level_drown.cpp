@@ -1,5 +1,6 @@
 #include "games/helping/drown/level_drown.h"
 
+#include "shell/audio/sounds.h"
 #include "stage/helping/puffin_bay.h"
 #include "stage/props/controls.h"
 #include "stage/props/fleet.h"

@@ -1,5 +1,6 @@
 #include "story/collect/talk_collect.h"
 
+#include "shell/audio/sounds.h"
 #include "shell/common/scene_type.h"
 
 namespace game {

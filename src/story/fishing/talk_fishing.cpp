@@ -1,5 +1,6 @@
 #include "story/fishing/talk_fishing.h"
 
+#include "shell/audio/sounds.h"
 #include "shell/common/scene_type.h"
 
 namespace game {

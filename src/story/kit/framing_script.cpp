@@ -1,5 +1,7 @@
 #include "story/kit/framing_script.h"
 
+#include "shell/audio/sounds.h"
+
 namespace game {
 
 void FramingScript::f_PlayScenario(int _levelStep) {

@@ -1,5 +1,6 @@
 #include "story/kit/script.h"
 
+#include "shell/audio/sounds.h"
 #include "shell/game_scenes.h"
 
 namespace game {

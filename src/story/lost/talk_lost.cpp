@@ -1,5 +1,7 @@
 #include "story/lost/talk_lost.h"
 
+#include "shell/audio/sounds.h"
+
 namespace game {
 
 void C_TalkLostPlayer::f_ResetPlayer() {

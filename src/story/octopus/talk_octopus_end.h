@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/audio/sounds.h"
 #include "story/kit/talk_scene.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/audio/sounds.h"
 #include "shell/common/scene_type.h"
 #include "story/kit/story_ships.h"
 #include "story/kit/talk_scene.h"

@@ -1,5 +1,6 @@
 #include "story/seahorse/talk_seahorse_end.h"
 
+#include "shell/audio/sounds.h"
 #include "shell/game_scenes.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "games/hazard/crabs/crab.h"
+#include "shell/audio/sounds.h"
 #include "shell/common/motions.h"
 
 namespace game {

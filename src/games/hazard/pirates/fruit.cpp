@@ -1,6 +1,7 @@
 #include "games/hazard/pirates/fruit.h"
 
 #include "games/hazard/pirates/fruits_pool.h"
+#include "shell/audio/sounds.h"
 
 namespace game {
 namespace {

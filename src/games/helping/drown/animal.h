@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/audio/sounds.h"
+#include "shell/audio/sounds_fwd.h"
 #include "shell/common/game.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/audio/sounds.h"
 #include "story/ending/ending.h"
 #include "story/ending/fireworks/firework_pool.h"
 #include "story/ending/help.h"
