@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <stdexcept>
 
@@ -119,7 +120,8 @@ std::vector<Page> packAll(const std::vector<Cutout>& pictures, const PagePlan& p
 void writeAtlases(const Cuttings& cuttings, const PagePlan& plan, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   const std::vector<Page> pages = packAll(cuttings.pictures, plan);
-  Json index{{"pages", Json::array()}, {"pictures", Json::object()}, {"rigs", cuttings.rigs}, {"font", cuttings.font}};
+  Json index{
+      {"pages", Json::array()}, {"pictures", Json::object()}, {"rigs", *cuttings.rigs}, {"font", *cuttings.font}};
 
   std::vector<std::future<Json>> written;
   for (size_t number = 0; number < pages.size(); ++number) {

@@ -1,5 +1,7 @@
 #include "bake/art/font.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/art.h"
 
 namespace bake {
@@ -35,7 +37,7 @@ void cutFont(Cuttings& cuttings) {
       const Image glyph = trimmed(image, bounds);
       cuttings.pictures.push_back({picture, "font", glyph, bounds});
     }
-    cuttings.font.push_back({{"picture", picture}, {"advance", rounded(static_cast<float>(extents.x_advance) / kEm)}});
+    cuttings.font->push_back({{"picture", picture}, {"advance", rounded(static_cast<float>(extents.x_advance) / kEm)}});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "bake/art/atlas.h"
 #include "bake/art/font.h"

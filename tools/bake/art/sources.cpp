@@ -2,6 +2,8 @@
 
 #include <libxml/parser.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <sstream>
@@ -65,7 +67,7 @@ void cutRig(const Source& source, const Drawing& drawing, Cuttings& cuttings) {
     if (addPicture(cuttings, source, picture, drawing.cut(&group, pivot))) names.pictures[group.get("id")] = picture;
   }
 
-  Json& rig = cuttings.rigs[rigName];
+  Json& rig = (*cuttings.rigs)[rigName];
   for (const Attributes* part : parts) {
     const std::string id = part->get("id");
     const size_t parent = indexOf(part->get("data-parent", "root"));
@@ -97,6 +99,11 @@ Outcome cutSource(const Source& source) {
 }
 
 }  // namespace
+
+Cuttings::Cuttings() : rigs(std::make_unique<Json>(Json::object())), font(std::make_unique<Json>(Json::array())) {}
+Cuttings::Cuttings(Cuttings&&) noexcept = default;
+Cuttings& Cuttings::operator=(Cuttings&&) noexcept = default;
+Cuttings::~Cuttings() = default;
 
 std::vector<Source> findSources(const fs::path& assets) {
   std::vector<Source> sources;
@@ -130,8 +137,8 @@ Cuttings cutSources(const std::vector<Source>& sources) {
   for (Outcome& outcome : outcomes) {
     if (!outcome.error.empty()) throw std::runtime_error(outcome.error);
     std::ranges::move(outcome.cuttings.pictures, std::back_inserter(all.pictures));
-    for (const auto& [name, rig] : outcome.cuttings.rigs.items()) {
-      if (!all.rigs.emplace(name, std::move(rig)).second) throw std::runtime_error("two rigs are called " + name);
+    for (const auto& [name, rig] : outcome.cuttings.rigs->items()) {
+      if (!all.rigs->emplace(name, std::move(rig)).second) throw std::runtime_error("two rigs are called " + name);
     }
   }
   return all;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "bake/art/image.h"
@@ -10,9 +11,15 @@ namespace bake {
 
 /// What sources come to before they are packed.
 struct Cuttings {
+  Cuttings();
+  Cuttings(Cuttings&&) noexcept;
+  Cuttings& operator=(Cuttings&&) noexcept;
+  ~Cuttings();
+
   std::vector<Cutout> pictures;
-  Json rigs = Json::object();
-  Json font = Json::array();
+  // Entries of the atlas index, kept out of line so that only the files that write them see the JSON library.
+  std::unique_ptr<Json> rigs;  // an object, by rig name
+  std::unique_ptr<Json> font;  // an array, one entry a letter
 };
 
 struct Source {
