@@ -52,7 +52,9 @@ Pirates addPirates(Object& root) {
                .m_speedMin = 0.05f,
                .m_speedMax = 0.11f,
                .mh_objLeftBorder = root.addChild("leftBorder", {kPatrol.min, 0}),
-               .mh_objRightBorder = root.addChild("rightBorder", {kPatrol.max, 0})}),
+               .mh_objRightBorder = root.addChild("rightBorder", {kPatrol.max, 0}),
+               .m_fleeingScale = {-1, 1, 1},  // the bow to the right
+               .m_turnRate = 2}),
           .cannon = cannon};
 }
 

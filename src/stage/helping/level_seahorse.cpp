@@ -143,6 +143,7 @@ SceneRoot& buildLevelSeahorse(Object& root) {
                                          .mh_objCatchPointTransf = claw.object().addChild("catchPoint", kClawGrasp),
                                          .m_maxSpeed = 1.2f,
                                          .m_smoothTime = 0.09f,
+                                         .m_drawInRate = 6,
                                          .mh_skelAnimationBear = crew.cub,
                                          .mc_SeahorseMaterialsPool = materials,
                                          .mc_SeahorseHouse = house,

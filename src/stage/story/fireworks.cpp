@@ -11,6 +11,16 @@ constexpr int kFramesInBook = 3;
 constexpr Vec2 kBurstSize{0.59f};  // a full sky holds some twenty, which sets the scene's overdraw
 
 // Fireworks pass behind everyone's faces.
+// Soft and faint, so that a volley never strobes.
+constexpr StarburstLook kBurstLook{.braking = 7,
+                                   .droop = {0, -0.13f},
+                                   .tailLag = 0.2f,
+                                   .fadeOut = 0.3f,
+                                   .whiteHeat = 0.45f,
+                                   .flashTime = 0.35f,
+                                   .brightest = 0.5f,
+                                   .flashScale = Vec2{2.6f},
+                                   .shineScale = {4, 1.1f}};
 constexpr Sorting kBursts{Layer::Background, 1};
 constexpr Sorting kSparks{Layer::Background, 2};
 
@@ -89,7 +99,8 @@ C_TalkEndBox1_BoxFirework& addFirework(Object& show, Object& launchPoint, size_t
                                           .m_shape = kFigures[number % kFigures.size()](),
                                           .m_color = color,
                                           .m_shineY = -0.3f,
-                                          .m_time = 1.7f},
+                                          .m_time = 1.7f,
+                                          .m_look = kBurstLook},
                                          kSparks);
   return firework.add<C_TalkEndBox1_BoxFirework>({.mh_objThisSprRend = burst,
                                                   .mh_objThisParticle = trail,

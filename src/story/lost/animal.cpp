@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr Sorting kOnIsland{Layer::Middle};
 constexpr Sorting kCarried{Layer::UI, -1};
 constexpr float kPauseOnBoard = 2;  // seconds
 
@@ -15,9 +14,9 @@ void C_TalkLostAnimal::f_SetPassanger(PassangerType type) {
 }
 
 void C_TalkLostAnimal::f_ResetPassanger() {
-  for (Speaker* animal : mmh_objAnimals) {
-    animal->object().setActive(false);
-    animal->f_GetSkelAnimation().sorting = kOnIsland;
+  for (size_t i = 0; i < kPassangerCount; ++i) {
+    mmh_objAnimals[i]->object().setActive(false);
+    mmh_objAnimals[i]->f_GetSkelAnimation().sorting = mm_onIsland[i];
   }
   mh_objHeld.standOn(mh_objAnimalPointTransf);
   mh_collider.setEnabled(false);

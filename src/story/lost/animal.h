@@ -32,7 +32,9 @@ struct TalkLostAnimalData {
 class C_TalkLostAnimal : public Behaviour<TalkLostAnimalData, DragHolder> {
  public:
   C_TalkLostAnimal(TalkLostAnimalData data, DragHolderData holder)
-      : Behaviour(data, std::move(holder), Grip{"passanger", {0, -0.2f}}) {}
+      : Behaviour(data, std::move(holder), Grip{"passanger", {0, -0.2f}}) {
+    for (size_t i = 0; i < kPassangerCount; ++i) mm_onIsland[i] = mmh_objAnimals[i]->f_GetSkelAnimation().sorting;
+  }
 
   void f_SetPassanger(PassangerType type);
   void f_ResetPassanger();
@@ -54,6 +56,7 @@ class C_TalkLostAnimal : public Behaviour<TalkLostAnimalData, DragHolder> {
   Routine returnToIsland();
 
   std::optional<PassangerType> m_passanger;
+  std::array<Sorting, kPassangerCount> mm_onIsland{};  // each animal's layer as the scene data gave it
 };
 
 }  // namespace game

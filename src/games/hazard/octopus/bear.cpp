@@ -9,14 +9,12 @@ constexpr Damping kLaneChange{.smoothTime = 0.2f, .maxSpeed = 0.5f};
 constexpr float kBreathTime = 5;  // seconds
 
 constexpr float kRiderX = -0.75f;
-constexpr LaneHeights kRiderLanes{0.4f, -0.1f, -0.6f};  // a little low, to leave room for the cub
-
-Vec3 placeIn(int lane) { return {kRiderX, kRiderLanes.of(lane), 0}; }
+Vec3 placeIn(const LaneHeights& lanes, int lane) { return {kRiderX, lanes.of(lane), 0}; }
 
 }  // namespace
 
 void C_OctopusBear::f_ResetLevel() {
-  object().setPosition(placeIn(0));
+  object().setPosition(placeIn(m_riderLanes, 0));
   m_bubblesTimer = 0;
   swim();
 }
@@ -49,7 +47,7 @@ void C_OctopusBear::f_ChangeLane(int _lane) {
   stop("changeLane");
   C_Audio::f_PlayFX(Fx::Aqualung);
   mh_objBubblesUpDown.play();
-  start("changeLane", glide(object(), placeIn(_lane), kLaneChange));
+  start("changeLane", glide(object(), placeIn(m_riderLanes, _lane), kLaneChange));
 }
 
 void C_OctopusBear::onTrigger(Collider& other) {

@@ -12,6 +12,7 @@ struct OctopusBearData {
   Skeleton& mh_SkelAnimationOctopus;
   C_OctopusRocksPool& mc_OctopusRocksPool;
   C_OctopusHelp& mc_OctopusHelp;
+  LaneHeights m_riderLanes{0.4f, -0.1f, -0.6f};  // world y; a little below the fish's, to leave room for the cub
 };
 
 /// The cub on the octopus. The pair glides to the lane that is tapped, and bounces off any fish in its way.

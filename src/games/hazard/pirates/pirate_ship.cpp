@@ -10,8 +10,6 @@ namespace {
 constexpr float kHomeX = 1;
 constexpr float kGoneX = 2.5f;
 constexpr float kFleeSpeed = 0.5f;  // units a second
-constexpr float kTurnRate = 2;
-constexpr Vec3 kBowToTheRight{-1, 1, 1};
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void C_PiratesPirateShip::f_RunAway() {
 }
 
 Routine C_PiratesPirateShip::turnAbout() {
-  co_await resize(mh_objPirateShip, mh_objPirateShip.localScale(), kBowToTheRight, kTurnRate, ease::sinerp);
+  co_await resize(mh_objPirateShip, mh_objPirateShip.localScale(), m_fleeingScale, m_turnRate, ease::sinerp);
 }
 
 Routine C_PiratesPirateShip::runAway() {

@@ -11,6 +11,8 @@ struct PiratesPirateShipData {
   float m_speedMax;
   Object& mh_objLeftBorder;  // one on each side of its home at x = 1
   Object& mh_objRightBorder;
+  Vec3 m_fleeingScale;  // of the boat, turned about to flee
+  float m_turnRate;     // turns a second
 };
 
 /// Patrols the horizon until the game is won, and then makes off.

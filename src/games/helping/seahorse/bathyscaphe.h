@@ -14,6 +14,7 @@ struct SeahorseBathyscapheData {
   Object& mh_objCatchPointTransf;  // between the jaws
   float m_maxSpeed;                // of the rope's scale, a second
   float m_smoothTime;              // seconds
+  float m_drawInRate;              // of the glide of a caught material onto the claw: one over its seconds
   Skeleton& mh_skelAnimationBear;
   C_SeahorseMaterialsPool& mc_SeahorseMaterialsPool;
   C_SeahorseHouse& mc_SeahorseHouse;

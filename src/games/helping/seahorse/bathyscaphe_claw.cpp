@@ -17,7 +17,6 @@ constexpr size_t kDeepPart = 4;  // the one that lies lowest
 constexpr float kMaterialReach = 0.1f;  // units around the catch point
 constexpr float kHouseReach = 0.2f;
 constexpr int kCarriedOrder = 11;
-constexpr float kDrawInRate = 6;
 constexpr float kFlightRate = 1;
 constexpr float kAdmireTime = 2;  // seconds
 
@@ -82,7 +81,7 @@ Routine C_SeahorseBathyscaphe::pickUp(C_SeahorseHousePart& part) {
   mh_objHook.f_CloseHook();
   part.sprite().sorting.order = kCarriedOrder;
   const Vec2 spot = part.object().position();
-  co_await animate(kDrawInRate, [this, &part, spot](float step) {
+  co_await animate(m_drawInRate, [this, &part, spot](float step) {
     part.object().setPosition2D(lerp(spot, part.hangingFrom(mh_objCatchPointTransf.position()), smoothstep(step)));
   });
   f_Carrying(part);
