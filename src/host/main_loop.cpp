@@ -90,10 +90,8 @@ class MainLoop {
     world_.setPausedByHost(minimised);
   }
 
-  /// A touch on the letterbox, or a drag out of the window, counts at the nearest edge of the view.
   Vec2 toWorld(Vec2 point) const {
-    const engine::Rect view = world_.screen().view();
-    return glm::clamp(world_.screen().toWorld(point, window_.pointSize()), view.min, view.max);
+    return world_.screen().clampToView(world_.screen().toWorld(point, window_.pointSize()));
   }
   Vec2 toWorld(const SDL_TouchFingerEvent& touch) const {
     return toWorld(Vec2{touch.x, touch.y} * window_.pointSize());

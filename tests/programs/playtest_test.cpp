@@ -80,6 +80,22 @@ TEST(BadInput, ABadOptionIsNamed) {
   }
 }
 
+TEST(BadInput, APressOrMoveBeyondTheViewCountsAtItsEdge) {
+  // Once, this tap sent the claw away for ever.
+  const auto answers = answersTo("press -357703 -76481\nrelease\nplay 300\n", {"--scene", "levelCollect"});
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[2]["scene"], "talkCollect");
+
+  Game game({.width = 400, .height = 300, .scene = "levelDrown"});
+  const float edge = game.world().screen().halfWidth();
+  game.press({-357703, -76481});
+  EXPECT_EQ(game.world().pointer().position, Vec2(-edge, -1));
+  for (const auto& [to, seen] : {std::pair{Vec2{5, 0.5f}, Vec2{edge, 0.5f}}, {Vec2{0.1f, 1e30f}, Vec2{0.1f, 1}}}) {
+    game.move(to);
+    EXPECT_EQ(game.world().pointer().position, seen);
+  }
+}
+
 TEST(BadInput, NoDisplayIsSaidPlainly) {
   expectOneLineNaming(
       "display", {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", programPath("cub-ahoy")});
