@@ -10,10 +10,12 @@ class Window {
  public:
   enum class Mode { resizable, fullscreen, offscreen };
 
-  /// Throws if there is no display, unless it is `offscreen`.
+  /// Throws if there is no display, unless it is `offscreen`, or if nothing can draw in the window.
   Window(const std::string& title, int width, int height, Mode mode);
 
   SDL_Renderer& renderer() const { return *renderer_; }
+  /// When no graphics driver works: slower, but it draws.
+  bool drawsInSoftware() const;
   /// In the pixels that are drawn.
   engine::Vec2 pixelSize() const;
   /// In the points that the mouse reports, of which a dense display has fewer.

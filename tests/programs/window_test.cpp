@@ -4,6 +4,7 @@
 
 // After everything else, since its macros clash with other headers.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace tests {
 namespace {
@@ -13,14 +14,16 @@ class RealWindow : public testing::Test {
   static constexpr int kWidth = 480, kHeight = 360;
 
   /// Opens a scene, and beside it the same scene without a window, which tells where things are.
-  void open(const std::string& scene) {
+  void open(const std::string& scene, const std::string& environment = "SDL_AUDIODRIVER=none") {
     ASSERT_TRUE(eventually([this] { return server_.out().ends_with('\n'); })) << server_.err();
     display_ = ":" + std::to_string(std::stoi(server_.out()));
     twin.emplace(app::Options{.width = kWidth, .height = kHeight, .scene = scene});
     game.emplace(std::vector<std::string>{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
-                                          programPath("cub-ahoy"), "--scene", scene, "--data-dir", data.path(),
-                                          "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)});
-    ASSERT_TRUE(eventually([this] { return data.read("settings.json") != ""; })) << game->err();
+                                          environment, programPath("cub-ahoy"), "--scene", scene, "--data-dir",
+                                          data.path(), "--size",
+                                          std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+    ASSERT_TRUE(eventually([this] { return data.read("settings.json") != "" || !game->isRunning(); }));
+    ASSERT_TRUE(game->isRunning()) << game->err();
     window_ = std::to_string(std::stoul(xdotool("search --name Ahoy")));
   }
 
@@ -43,6 +46,15 @@ class RealWindow : public testing::Test {
     size_ = size;
     xdotool("windowsize " + window_ + " " + std::to_string(size.x) + " " + std::to_string(size.y) + " windowmove " +
             window_ + " 0 0");
+  }
+
+  /// The colour in the middle of the window, 0xRRGGBB.
+  unsigned long middle() const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
+    const auto destroy = [](XImage* image) { XDestroyImage(image); };
+    const std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(display.get(), std::stoul(window_), size_.x / 2, size_.y / 2, 1, 1, AllPlanes, ZPixmap), destroy);
+    return image ? XGetPixel(image.get(), 0, 0) : 0;
   }
 
   /// As a window manager asks for it.
@@ -97,6 +109,14 @@ TEST_F(RealWindow, ADragStartsTheVoyageAndClosingEndsTheGame) {
   }));
   close();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+TEST_F(RealWindow, DrawsInSoftwareWhenNoGraphicsDriverWorks) {
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu", "LIBGL_DRIVERS_PATH=/nonexistent"));
+  EXPECT_TRUE(eventually([this] { return middle() != 0; })) << "the sea is drawn, not left black";
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+  EXPECT_THAT(game->err(), testing::HasSubstr("warning: no graphics driver works"));
 }
 
 }  // namespace
