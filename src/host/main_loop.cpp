@@ -45,7 +45,7 @@ class MainLoop {
       serveApplication();
       if (minimised_) {
         SDL_WaitEventTimeout(nullptr, kMinimisedPollTime);
-      } else {
+      } else if (window_.isDrawable()) {
         painter_.present(world_);
       }
       std::this_thread::sleep_until(now + shortestFrame(window_));

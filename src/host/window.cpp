@@ -41,6 +41,7 @@ Window::Window(const std::string& title, int width, int height, Mode mode) : vid
                                    flagsFor(mode) | gl));
   }
   if (!window_) throw sdlError("the window cannot be opened");
+  SDL_SetWindowMaximumSize(window_.get(), kLargestSide, kLargestSide);
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throw sdlError("the window cannot be drawn in");
 }
@@ -48,6 +49,15 @@ Window::Window(const std::string& title, int width, int height, Mode mode) : vid
 bool Window::drawsInSoftware() const {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool Window::isDrawable() {
+  SDL_PumpEvents();  // the latest size that the display has told, just before the driver asks for it
+  const engine::Vec2 pixels = pixelSize();
+  if (std::max(pixels.x, pixels.y) <= kLargestSide) return true;
+  const glm::ivec2 points = pointSize() * glm::min(engine::Vec2{1}, static_cast<float>(kLargestSide) / pixels);
+  SDL_SetWindowSize(window_.get(), points.x, points.y);
+  return false;
 }
 
 engine::Vec2 Window::pixelSize() const {

@@ -72,9 +72,9 @@ TEST(Install, GivesACopyThatRunsFromAnywhere) {
 }
 
 TEST(BadInput, ABadOptionIsNamed) {
-  const std::pair<const char*, const char*> cases[]{{"--size", "0x0"},  {"--size", "wide"}, {"--scene", "levelMoon"},
-                                                    {"--ship", "6"},    {"--seed", "-1"},   {"--settings", "/no/such"},
-                                                    {"--colour", "red"}};
+  const std::pair<const char*, const char*> cases[]{
+      {"--size", "0x0"}, {"--size", "8193x720"}, {"--size", "wide"},         {"--scene", "levelMoon"},
+      {"--ship", "6"},   {"--seed", "-1"},       {"--settings", "/no/such"}, {"--colour", "red"}};
   for (const char* program : {"playtest", "cub-ahoy"}) {
     for (const auto& [option, value] : cases) expectOneLineNaming(option, {programPath(program), option, value});
   }

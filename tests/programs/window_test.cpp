@@ -48,6 +48,17 @@ class RealWindow : public testing::Test {
             window_ + " 0 0");
   }
 
+  /// As the display has it.
+  glm::ivec2 size() {
+    std::istringstream words(xdotool("getwindowgeometry --shell " + window_));
+    glm::ivec2 size{};
+    for (std::string line; words >> line;) {
+      if (line.starts_with("WIDTH=")) size.x = std::stoi(line.substr(6));
+      if (line.starts_with("HEIGHT=")) size.y = std::stoi(line.substr(7));
+    }
+    return size;
+  }
+
   /// The colour in the middle of the window, 0xRRGGBB.
   unsigned long middle() const {
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
@@ -107,6 +118,17 @@ TEST_F(RealWindow, ADragStartsTheVoyageAndClosingEndsTheGame) {
     xdotool(moveTo(box) + " mousedown 1" + moveTo(ship) + " mouseup 1 sleep 1");
     return data.read("settings.json") != before;  // the hub has planned a voyage
   }));
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+TEST_F(RealWindow, ShrinksFromASizeThatNothingCanDrawAndPlaysOn) {
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu"));
+  resize({32767, 32767});  // the largest that X allows
+  EXPECT_TRUE(eventually([this] { return size() == glm::ivec2{8192} || !game->isRunning(); }));
+  ASSERT_TRUE(game->isRunning()) << game->err();
+  resize({kWidth, kHeight});
+  EXPECT_TRUE(eventually([this] { return size() == glm::ivec2{kWidth, kHeight}; }));
   close();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
 }
