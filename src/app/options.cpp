@@ -4,12 +4,12 @@
 #include <charconv>
 
 #include "app/launch.h"
+#include "host/window.h"
 
 namespace app {
 namespace {
 
 constexpr int kSmallestSide = 16;  // pixels
-constexpr int kLargestSide = 16384;
 
 template <class Number>
 bool parseWhole(std::string_view text, Number& number) {
@@ -21,7 +21,7 @@ void parseSize(const std::string& text, Options& options) {
   const size_t cross = text.find('x');
   if (cross == std::string::npos || !parseWhole(text.substr(0, cross), options.width) ||
       !parseWhole(text.substr(cross + 1), options.height) || std::min(options.width, options.height) < kSmallestSide ||
-      std::max(options.width, options.height) > kLargestSide) {
+      std::max(options.width, options.height) > host::Window::kLargestSide) {
     throw CLI::ValidationError("--size", text + " is not a size like 1280x720");
   }
 }

@@ -27,6 +27,8 @@ WindowedGame::WindowedGame(const Options& options)
       window_("Cub Ahoy", options.width, options.height,
               options.fullscreen ? host::Window::Mode::fullscreen : host::Window::Mode::resizable),
       launch_(*assets_.get(), completed(options, window_),
-              {.language = host::systemLanguage(), .makeCourier = plugins::threadCourier}) {}
+              {.language = host::systemLanguage(), .makeCourier = plugins::threadCourier}) {
+  if (window_.drawsInSoftware()) world().application().log().warning("no graphics driver works, so drawing is slow");
+}
 
 }  // namespace app

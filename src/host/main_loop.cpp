@@ -46,7 +46,7 @@ class MainLoop {
       serveApplication();
       if (minimised_) {
         SDL_WaitEventTimeout(nullptr, kMinimisedPollTime);
-      } else {
+      } else if (window_.isDrawable()) {
         painter_.present(world_);
       }
       std::this_thread::sleep_until(now + shortestFrame(window_));
@@ -91,10 +91,8 @@ class MainLoop {
     world_.setPausedByHost(minimised);
   }
 
-  /// A touch on the letterbox, or a drag out of the window, counts at the nearest edge of the view.
   Vec2 toWorld(Vec2 point) const {
-    const engine::Rect view = world_.screen().view();
-    return glm::clamp(world_.screen().toWorld(point, window_.pointSize()), view.min, view.max);
+    return world_.screen().clampToView(world_.screen().toWorld(point, window_.pointSize()));
   }
   Vec2 toWorld(const SDL_TouchFingerEvent& touch) const {
     return toWorld(Vec2{touch.x, touch.y} * window_.pointSize());

@@ -13,6 +13,9 @@ const char* driversFor(Window::Mode mode) {
 Uint32 videoWithHints(Window::Mode mode) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, driversFor(mode));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // EGL says that a graphics driver is missing or broken, and SDL then draws in software. GLX says it with an X error,
+  // which ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -38,8 +41,23 @@ Window::Window(const std::string& title, int width, int height, Mode mode) : vid
                                    flagsFor(mode) | gl));
   }
   if (!window_) throw sdlError("the window cannot be opened");
+  SDL_SetWindowMaximumSize(window_.get(), kLargestSide, kLargestSide);
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throw sdlError("the window cannot be drawn in");
+}
+
+bool Window::drawsInSoftware() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool Window::isDrawable() {
+  SDL_PumpEvents();  // the latest size that the display has told, just before the driver asks for it
+  const engine::Vec2 pixels = pixelSize();
+  if (std::max(pixels.x, pixels.y) <= kLargestSide) return true;
+  const glm::ivec2 points = pointSize() * glm::min(engine::Vec2{1}, static_cast<float>(kLargestSide) / pixels);
+  SDL_SetWindowSize(window_.get(), points.x, points.y);
+  return false;
 }
 
 engine::Vec2 Window::pixelSize() const {

@@ -10,10 +10,19 @@ class Window {
  public:
   enum class Mode { resizable, fullscreen, offscreen };
 
-  /// Throws if there is no display, unless it is `offscreen`.
+  /// Software GL can fail in a window of 23,200 pixels a side, and 8K screens have 7,680. A window manager keeps the
+  /// window within it.
+  static constexpr int kLargestSide = 8192;  // pixels
+
+  /// Throws if there is no display, unless it is `offscreen`, or if nothing can draw in the window.
   Window(const std::string& title, int width, int height, Mode mode);
 
   SDL_Renderer& renderer() const { return *renderer_; }
+  /// When no graphics driver works: slower, but it draws.
+  bool drawsInSoftware() const;
+  /// False while the window is larger than the largest side, which it is then told to shrink to. Without a window
+  /// manager anyone may stretch it.
+  bool isDrawable();
   /// In the pixels that are drawn.
   engine::Vec2 pixelSize() const;
   /// In the points that the mouse reports, of which a dense display has fewer.

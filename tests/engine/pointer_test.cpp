@@ -42,6 +42,38 @@ TEST(Pointer, ASecondFingerIsIgnoredUnlessTheFirstHasRestedForASecond) {
   EXPECT_EQ(frames(input, 3), "r2p8h8");
 }
 
+/// Runs pointer events, `p3` a press at x = 3, `m3` a move there, `r` a release and `.` a frame, then frames until the
+/// pointer stands still. Gives the frames as `frames` does, with the still one once.
+std::string run(const std::string& events) {
+  PointerInput input;
+  std::string seen;
+  std::istringstream words(events);
+  for (std::string word; words >> word;) {
+    const Vec2 at{word.size() > 1 ? std::stof(word.substr(1)) : 0, 0};
+    if (word[0] == 'p') input.press(1, at);
+    if (word[0] == 'm') input.move(1, at);
+    if (word[0] == 'r') input.release(1);
+    if (word[0] == '.') seen += frames(input, 1);
+  }
+  for (std::string last, frame; (frame = frames(input, 1)) != last; last = frame) seen += frame;
+  return seen;
+}
+
+TEST(Pointer, AFloodOfTapsDropsTheOldestWholeTapsSoThatAPressWaitsFourFramesAtMost) {
+  const struct {
+    std::string events;
+    std::string frames;
+  } cases[]{
+      {"p1 r p2 r p3 r", "p1r1p2r2p3r3-3"},
+      {"p1 r p2 r p3 r p4 r p5 r p6 r p7 r p8 r p9 r", "p7r7p8r8p9r9-9"},
+      {"p1 m2 r p3 m4 r p5", "p3h4r4p5h5"},
+      // The end of a drag under way is never dropped, nor is the tap just made.
+      {"p1 . m2 m3 r p4 r p5 r p6 r", "p1h3r3p5r5p6r6-6"},
+      {"p1 . m2 r p4 r p5 r p6 m7", "p1h2r2p5r5p6h7"},
+  };
+  for (const auto& [events, expected] : cases) EXPECT_EQ(run(events), expected) << events;
+}
+
 TEST(Screen, FollowsTheDisplayFromFourThirdsToTwentyOneNinthsAndLetterboxesTheRest) {
   EXPECT_NEAR(Screen(1280, 720).halfWidth(), 1.778, 0.001);
   EXPECT_NEAR(Screen(600, 1000).halfWidth(), 1.333, 0.001);

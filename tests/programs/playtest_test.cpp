@@ -77,11 +77,27 @@ TEST(Install, GivesACopyThatRunsFromAnywhere) {
 }
 
 TEST(BadInput, ABadOptionIsNamed) {
-  const std::pair<const char*, const char*> cases[]{{"--size", "0x0"},  {"--size", "wide"}, {"--scene", "levelMoon"},
-                                                    {"--ship", "6"},    {"--seed", "-1"},   {"--settings", "/no/such"},
-                                                    {"--colour", "red"}};
+  const std::pair<const char*, const char*> cases[]{
+      {"--size", "0x0"}, {"--size", "8193x720"}, {"--size", "wide"},         {"--scene", "levelMoon"},
+      {"--ship", "6"},   {"--seed", "-1"},       {"--settings", "/no/such"}, {"--colour", "red"}};
   for (const char* program : {"playtest", "cub-ahoy"}) {
     for (const auto& [option, value] : cases) expectOneLineNaming(option, {programPath(program), option, value});
+  }
+}
+
+TEST(BadInput, APressOrMoveBeyondTheViewCountsAtItsEdge) {
+  // Once, this tap sent the claw away for ever.
+  const auto answers = answersTo("press -357703 -76481\nrelease\nplay 300\n", {"--scene", "levelCollect"});
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[2]["scene"], "talkCollect");
+
+  Game game({.width = 400, .height = 300, .scene = "levelDrown"});
+  const float edge = game.world().screen().halfWidth();
+  game.press({-357703, -76481});
+  EXPECT_EQ(game.world().pointer().position, Vec2(-edge, -1));
+  for (const auto& [to, seen] : {std::pair{Vec2{5, 0.5f}, Vec2{edge, 0.5f}}, {Vec2{0.1f, 1e30f}, Vec2{0.1f, 1}}}) {
+    game.move(to);
+    EXPECT_EQ(game.world().pointer().position, seen);
   }
 }
 

@@ -14,14 +14,16 @@ class RealWindow : public testing::Test {
   static constexpr int kWidth = 480, kHeight = 360;
 
   /// Opens a scene, and beside it the same scene without a window, which tells where things are.
-  void open(const std::string& scene) {
+  void open(const std::string& scene, const std::string& environment = "SDL_AUDIODRIVER=none") {
     ASSERT_TRUE(eventually([this] { return server_.out().ends_with('\n'); })) << server_.err();
     display_ = ":" + std::to_string(std::stoi(server_.out()));
     twin.emplace(app::Options{.width = kWidth, .height = kHeight, .scene = scene});
     game.emplace(std::vector<std::string>{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
-                                          programPath("cub-ahoy"), "--scene", scene, "--data-dir", data.path(),
-                                          "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)});
-    ASSERT_TRUE(eventually([this] { return !xdotool("search --name Ahoy").empty(); })) << game->err();
+                                          environment, programPath("cub-ahoy"), "--scene", scene, "--data-dir",
+                                          data.path(), "--size",
+                                          std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+    ASSERT_TRUE(eventually([this] { return !xdotool("search --name Ahoy").empty() || !game->isRunning(); }));
+    ASSERT_TRUE(game->isRunning()) << game->err();
     window_ = std::to_string(std::stoul(xdotool("search --name Ahoy")));
   }
 
@@ -46,14 +48,30 @@ class RealWindow : public testing::Test {
             window_ + " 0 0");
   }
 
+  /// As the display has it.
+  glm::ivec2 size() {
+    std::istringstream words(xdotool("getwindowgeometry --shell " + window_));
+    glm::ivec2 size{};
+    for (std::string line; words >> line;) {
+      if (line.starts_with("WIDTH=")) size.x = std::stoi(line.substr(6));
+      if (line.starts_with("HEIGHT=")) size.y = std::stoi(line.substr(7));
+    }
+    return size;
+  }
+
+  /// The colour in the middle of the window, 0xRRGGBB.
+  unsigned long middle() const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
+    const auto destroy = [](XImage* image) { XDestroyImage(image); };
+    const std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(display.get(), std::stoul(window_), size_.x / 2, size_.y / 2, 1, 1, AllPlanes, ZPixmap), destroy);
+    return image ? XGetPixel(image.get(), 0, 0) : 0;
+  }
+
   /// Whether the middle of the window is dark, as it is while the screen is covered for a change of scene.
   bool isCovered() const {
     constexpr unsigned long kDark = 0x30;  // of each colour
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
-    XImage* image = XGetImage(display.get(), std::stoul(window_), size_.x / 2, size_.y / 2, 1, 1, AllPlanes, ZPixmap);
-    if (!image) return false;
-    const unsigned long pixel = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
+    const unsigned long pixel = middle();
     return (pixel & 0xff) < kDark && (pixel >> 8 & 0xff) < kDark && (pixel >> 16 & 0xff) < kDark;
   }
 
@@ -106,6 +124,25 @@ TEST_F(RealWindow, ADragStartsTheVoyageAndClosingEndsTheGame) {
   close();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
   EXPECT_EQ(data.read("settings.json"), "") << "a scene tried out stores nothing";
+}
+
+TEST_F(RealWindow, ShrinksFromASizeThatNothingCanDrawAndPlaysOn) {
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu"));
+  resize({32767, 32767});  // the largest that X allows
+  EXPECT_TRUE(eventually([this] { return size() == glm::ivec2{8192} || !game->isRunning(); }));
+  ASSERT_TRUE(game->isRunning()) << game->err();
+  resize({kWidth, kHeight});
+  EXPECT_TRUE(eventually([this] { return size() == glm::ivec2{kWidth, kHeight}; }));
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+TEST_F(RealWindow, DrawsInSoftwareWhenNoGraphicsDriverWorks) {
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu", "LIBGL_DRIVERS_PATH=/nonexistent"));
+  EXPECT_TRUE(eventually([this] { return middle() != 0; })) << "the sea is drawn, not left black";
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+  EXPECT_THAT(game->err(), testing::HasSubstr("warning: no graphics driver works"));
 }
 
 }  // namespace

@@ -29,6 +29,23 @@ TEST(MainMenu, EachEntryShowsAnyShipBoxAndOneAnimalWithoutTouchingTheVoyage) {
   EXPECT_EQ(animals.size(), kPassangerCount);
 }
 
+TEST(MainMenu, PlayAnswersWithinAFewFramesOfAFloodOfTapsOnTheSky) {
+  constexpr int kTaps = 300, kTapsAFrame = 5;  // 3 ms apart, at 60 frames a second
+  constexpr int kFewFrames = 5;
+  constexpr Vec2 kSky{0.4f, 0.9f};
+  Game game({.scene = "mainMenu"});
+  game.wait(1);
+  for (int tap = 1; tap <= kTaps; ++tap) {
+    game.world().input().press(1, kSky);
+    game.world().input().release(1);
+    if (tap % kTapsAFrame == 0) game.step();
+  }
+  game.press(game.object("buttonPlay").position());
+  EXPECT_TRUE(game.waitUntil([&] { return game.isLocked(); }, kFewFrames * game.frameTime()));
+  game.release();
+  EXPECT_TRUE(game.waitForScene("selectShip", 3));
+}
+
 TEST(ShipChoice, ArrowsLeadToBothEndsOfTheRowAndNoFurther) {
   Game game({.scene = "selectShip"});
   EXPECT_EQ(game.find("arrowPrevious"), nullptr);

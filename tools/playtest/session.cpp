@@ -34,12 +34,12 @@ void Session::wait(double seconds) {
 
 void Session::press(Vec2 at) {
   autoplayer_.letGo(world());
-  world().input().press(kFinger, at);
+  world().input().press(kFinger, world().screen().clampToView(at));
   step();
 }
 
 void Session::move(Vec2 to) {
-  world().input().move(kFinger, to);
+  world().input().move(kFinger, world().screen().clampToView(to));
   step();
 }
 

@@ -30,7 +30,7 @@ class Session {
   /// Nothing moves once the game has quit.
   void step();
   void wait(double seconds);
-  /// Each of these is one pointer event and one frame.
+  /// Each of these is one pointer event and one frame. A point beyond the view counts at its edge, as in the window.
   void press(Vec2 at);
   void move(Vec2 to);
   void release();

@@ -29,11 +29,9 @@ std::vector<const Collider*> Turn::touchable(std::string_view tag) const {
 }
 
 void Turn::drag(Vec2 from, Vec2 to, float seconds) {
-  const Rect view = root_.world().screen().view();
-  gestures_.push_back({.duration = seconds,
-                       .touches = true,
-                       .from = glm::clamp(from, view.min, view.max),
-                       .to = glm::clamp(to, view.min, view.max)});
+  const Screen& screen = root_.world().screen();
+  gestures_.push_back(
+      {.duration = seconds, .touches = true, .from = screen.clampToView(from), .to = screen.clampToView(to)});
 }
 
 }  // namespace playtest

@@ -1,5 +1,7 @@
 #include "engine/platform/pointer_input.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -7,11 +9,14 @@ namespace {
 constexpr float kRestTime = 1;        // seconds
 constexpr float kRestRadius = 0.05f;  // world units that a resting finger may tremble
 
-constexpr size_t kEventRoom = 64;
+// A new press waits behind at most this many events, each of which takes a frame, so a flood of taps never delays the
+// next by more than a few frames.
+constexpr size_t kMostAhead = 4;  // events
 
 }  // namespace
 
-PointerInput::PointerInput() { events_.reserve(kEventRoom); }
+// Room for those ahead and for the press, move and release of the newest tap.
+PointerInput::PointerInput() { events_.reserve(kMostAhead + 3); }
 
 void PointerInput::press(Finger finger, Vec2 position) {
   if (primary_ && primary_ != finger && restingFor_ < kRestTime) return;
@@ -19,6 +24,7 @@ void PointerInput::press(Finger finger, Vec2 position) {
   primary_ = finger;
   restingAt_ = position;
   restingFor_ = 0;
+  makeRoom();
   events_.push_back({Event::Kind::press, position});
 }
 
@@ -39,6 +45,16 @@ void PointerInput::release(Finger finger) {
 void PointerInput::cancel() {
   if (primary_) events_.push_back({Event::Kind::release, {}});
   primary_.reset();
+}
+
+// The oldest whole taps, press to release, make way. What is left of a gesture under way stays, so that the game sees
+// its release. A new press has just released the last, so every press that waits has its release behind it.
+void PointerInput::makeRoom() {
+  auto press = std::ranges::find(events_, Event::Kind::press, &Event::kind);
+  while (events_.size() > kMostAhead && press != events_.end()) {
+    const auto release = std::ranges::find(press, events_.end(), Event::Kind::release, &Event::kind);
+    press = events_.erase(press, release + 1);
+  }
 }
 
 // One event a frame: even the quickest flick is seen pressed, then moved, then released.

@@ -21,7 +21,8 @@ class PointerInput {
   /// A cancelled touch or lost focus.
   void cancel();
 
-  /// The pointer for a new frame, `seconds` after the last.
+  /// The pointer for a new frame, `seconds` after the last. Each press and release has a frame of its own, and a press
+  /// waits a few frames at most: older taps that still wait are dropped for it.
   Pointer next(float seconds);
 
  private:
@@ -29,6 +30,8 @@ class PointerInput {
     enum class Kind { press, move, release } kind;
     Vec2 position;
   };
+
+  void makeRoom();
 
   std::vector<Event> events_;
   std::optional<Finger> primary_;

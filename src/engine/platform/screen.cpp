@@ -16,6 +16,11 @@ Screen::Screen(int displayWidth, int displayHeight) : portrait_(displayHeight > 
   size_ = largestOfShape(std::clamp(display.x / display.y, kNarrowest, kWidest), display);
 }
 
+Vec2 Screen::clampToView(Vec2 point) const {
+  const Rect shown = view();
+  return glm::clamp(point, shown.min, shown.max);
+}
+
 Rect Screen::letterbox(Vec2 windowSize) const {
   return Rect::around(windowSize / 2.0f, largestOfShape(halfWidth(), windowSize));
 }

@@ -21,6 +21,9 @@ class Screen {
   /// The world x of the right edge.
   float halfWidth() const { return size_.x / size_.y; }
   Rect view() const { return {{-halfWidth(), -1}, {halfWidth(), 1}}; }
+  /// The nearest point of the view. Every touch passes through it: one on the letterbox, or dragged out of the window,
+  /// counts at the edge.
+  Vec2 clampToView(Vec2 point) const;
 
   /// Where the view lies in a window of that size, in pixels from the top left.
   Rect letterbox(Vec2 windowSize) const;
