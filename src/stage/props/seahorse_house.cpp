@@ -2,11 +2,21 @@
 
 namespace stage {
 
-std::string housePictureName(HouseType type, size_t part) {
+namespace {
+
+std::string partPictureName(std::string_view sheet, size_t part) {
   const std::string name = kHousePlan.at(part).name;
-  if (part == kHousePartCount - 1) return "seahorse/" + name;  // both designs fly the same flag
-  return "seahorse/house" + std::to_string(indexOf(type)) + "/" + name;
+  if (part == kHousePartCount - 1) return "seahorse/" + name;  // every house flies the same flag
+  return "seahorse/" + std::string(sheet) + "/" + name;
 }
+
+}  // namespace
+
+std::string housePictureName(HouseType type, size_t part) {
+  return partPictureName("house" + std::to_string(indexOf(type)), part);
+}
+
+std::string promisedHousePictureName(size_t part) { return partPictureName("plain", part); }
 
 PerHousePart<const Picture*> housePictures(HouseType type) {
   PerHousePart<const Picture*> pictures{};

@@ -21,6 +21,8 @@ inline constexpr PerHousePart<HousePiece> kHousePlan{{{"room", px(0, 0), 2},
                                                       {"flag", px(172, -142), 0}}};
 
 std::string housePictureName(HouseType type, size_t part);
+/// The house as the story promises it, before the game has picked a design: the shapes both share, undrawn.
+std::string promisedHousePictureName(size_t part);
 PerHousePart<const Picture*> housePictures(HouseType type);
 
 /// The rock that the house stands on. The returned object is its doorstep.

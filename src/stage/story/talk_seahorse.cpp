@@ -34,13 +34,13 @@ void addLagoon(Object& root) {
   addRig(root, "hubSeaStar", {Layer::Water, 26}, {.at = {1, -0.97f}, .scale = 0.7f});
 }
 
-/// The coral castle in a cloud, with its parts at `places`, in the house's own units.
+/// The promised house in a cloud, with its parts at `places`, in the house's own units.
 SpeakerData withHouseCloud(Skeleton& speaker, Object& parent, Place tip, const PerHousePart<Place>& places) {
   const SpeechCloud cloud = addSpeechCloud(parent, tip);
   Object& house = addObject(cloud.inside, "house", {.at = {0, -0.14f}, .scale = 0.42f});
   for (size_t part = 0; part < kHousePartCount; ++part) {
     const Sorting depth{kInCloud.layer, kInCloud.order + kHousePlan[part].order};
-    addSprite(house, housePictureName(HouseType::house1, part), depth, places[part]);
+    addSprite(house, promisedHousePictureName(part), depth, places[part]);
   }
   return {.mh_skelAnimation = speaker, .mc_TalkCloudScale = &cloud.pulse};
 }

@@ -27,13 +27,13 @@ Sprite& addWish(Object& variant, Vec2 tip, std::string_view pictureName) {
   return addCloudPicture(addWishCloud(variant, tip), pictureName);
 }
 
-/// The seahorse's castle, with every part knocked out of true.
+/// The seahorse's house, with every part knocked out of true.
 void addTumbledHouse(const SpeechCloud& cloud) {
   constexpr PerHousePart<float> kLean{-6, 20, -24, -22, 0, -8};  // degrees
   Object& house = addObject(cloud.inside, "house", {.at = {-0.02f, -0.125f}, .scale = 0.36f});
   for (size_t part = 0; part < kHousePartCount; ++part) {
     const HousePiece& piece = kHousePlan[part];
-    addSprite(house, housePictureName(HouseType::house1, part), {kInCloud.layer, kInCloud.order + piece.order},
+    addSprite(house, promisedHousePictureName(part), {kInCloud.layer, kInCloud.order + piece.order},
               {.at = piece.foot * Vec2{1, 1.2f}, .angle = kLean[part]});
   }
 }
