@@ -79,14 +79,10 @@ using scene_rows::kScenes;
 
 inline constexpr size_t kSceneCount = kScenes.size();
 
-/// Whether row i of a table of scenes is scene i, so that a missing or misplaced row does not compile.
+/// Whether a table has a row for each scene, row i for scene i, so that a missing or misplaced row does not compile.
 template <class Rows>
 constexpr bool isInSceneOrder(const Rows& rows) {
-  if (rows.size() != kSceneCount) return false;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (indexOf(rows[i].type) != i) return false;
-  }
-  return true;
+  return rows.size() == kSceneCount && isInEnumOrder(rows, &Rows::value_type::type);
 }
 static_assert(isInSceneOrder(kScenes));
 

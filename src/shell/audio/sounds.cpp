@@ -1,5 +1,7 @@
 #include "shell/audio/sounds.h"
 
+#include "shell/common/enums.h"
+
 namespace game {
 
 constexpr SoundTable<Music, 7> kMusicSounds{{
@@ -11,7 +13,7 @@ constexpr SoundTable<Music, 7> kMusicSounds{{
     {Music::Pirates, "Audio/BG/Pirates"},
     {Music::SeahorseOctopus, "Audio/BG/SeahorseOctopus"},
 }};
-static_assert(isInOrder(kMusicSounds));
+static_assert(isInEnumOrder(kMusicSounds, &Sound<Music>::name));
 
 constexpr SoundTable<Loop, 4> kLoopSounds{{
     {Loop::ScaleRopePlus, "Audio/LP/ScaleRope+"},
@@ -19,7 +21,7 @@ constexpr SoundTable<Loop, 4> kLoopSounds{{
     {Loop::StormTornadoNoise, "Audio/LP/StormTornadoNoise"},
     {Loop::Underwater, "Audio/LP/Underwater"},
 }};
-static_assert(isInOrder(kLoopSounds));
+static_assert(isInEnumOrder(kLoopSounds, &Sound<Loop>::name));
 
 constexpr SoundTable<Fx, 55> kFxSounds{{
     {Fx::BoxPickUp, "Audio/FX/Misc/BoxPickUp"},
@@ -78,12 +80,12 @@ constexpr SoundTable<Fx, 55> kFxSounds{{
     {Fx::BalloonBlowUp2, "Audio/FX/Misc/BalloonBlowUp2"},
     {Fx::BalloonBlowUp3, "Audio/FX/Misc/BalloonBlowUp3"},
 }};
-static_assert(isInOrder(kFxSounds));
+static_assert(isInEnumOrder(kFxSounds, &Sound<Fx>::name));
 
 constexpr SoundTable<UiSound, 1> kUiSounds{{
     {UiSound::Button, "Audio/UI/Button"},
 }};
-static_assert(isInOrder(kUiSounds));
+static_assert(isInEnumOrder(kUiSounds, &Sound<UiSound>::name));
 
 constexpr SoundTable<Voice, 63> kVoiceSounds{{
     {Voice::StartBox_0, "Audio/VC/Bear/StartBox_0"},
@@ -150,6 +152,6 @@ constexpr SoundTable<Voice, 63> kVoiceSounds{{
     {Voice::Scream_9, "Audio/VC/Bear/Scream_9"},
     {Voice::Scream_10, "Audio/VC/Bear/Scream_10"},
 }};
-static_assert(isInOrder(kVoiceSounds));
+static_assert(isInEnumOrder(kVoiceSounds, &Sound<Voice>::name));
 
 }  // namespace game

@@ -52,18 +52,9 @@ struct Sound {
   std::string_view path;
 };
 
-/// A clip table, one row a sound.
+/// A clip table, one row a sound, in the order of its names: sounds.cpp asserts it of each.
 template <class Name, size_t Count>
 using SoundTable = std::array<Sound<Name>, Count>;
-
-/// Whether row i names sound i. Each table asserts it, so that a row left out or moved does not compile.
-template <class Name, size_t Count>
-constexpr bool isInOrder(const SoundTable<Name, Count>& table) {
-  for (size_t i = 0; i < Count; ++i) {
-    if (static_cast<size_t>(table[i].name) != i) return false;
-  }
-  return true;
-}
 
 extern const SoundTable<Music, 7> kMusicSounds;
 extern const SoundTable<Loop, 4> kLoopSounds;

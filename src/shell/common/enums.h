@@ -38,6 +38,16 @@ constexpr size_t indexOf(Enum value) {
   return static_cast<size_t>(value);
 }
 
+/// Whether row i of a table is for enumerator i, as the row's `key` member says. Each table asserts it, so that a row
+/// left out or moved does not compile.
+template <class Rows, class Key>
+constexpr bool isInEnumOrder(const Rows& rows, Key key) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (indexOf(rows[i].*key) != i) return false;
+  }
+  return true;
+}
+
 std::string_view nameOf(PassangerType passanger);
 
 }  // namespace game
