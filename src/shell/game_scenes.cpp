@@ -15,6 +15,7 @@ C_GameScenes& C_GameScenes::self() { return LaunchWide<C_GameScenes>::get(); }
 
 void C_GameScenes::f_Init() {
   LaunchWide<C_GameScenes>::set(*this);
+  roots_.assign(kSceneCount, nullptr);
   m_isClicked = false;
 }
 
@@ -33,10 +34,7 @@ SceneRoot& C_GameScenes::f_GetTalkOctopusEnd() { return f_GetRoot(SceneType::tal
 SceneRoot& C_GameScenes::f_GetTalkEndBox0() { return f_GetRoot(SceneType::talkEndBox0); }
 SceneRoot& C_GameScenes::f_GetTalkEndBox1() { return f_GetRoot(SceneType::talkEndBox1); }
 
-void C_GameScenes::f_SetRoot(SceneRoot& root) {
-  roots_.resize(kSceneCount);
-  roots_.at(indexOf(root.f_GetSceneType())) = &root;
-}
+void C_GameScenes::f_SetRoot(SceneRoot& root) { roots_.at(indexOf(root.f_GetSceneType())) = &root; }
 
 void C_GameScenes::f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted) {
   f_SetIsClicked(true);  // from the request on, or a Back in the sound fade would ask for a change of its own

@@ -21,6 +21,7 @@ struct Shortcut {
 /// The scene controller: it knows every root, keeps what scenes hand on to one another, and changes between them.
 class C_GameScenes : public Component {
  public:
+  /// Before the roots are registered.
   void f_Init();
   /// Registers a root under its own scene type.
   void f_SetRoot(SceneRoot& root);
@@ -92,7 +93,7 @@ class C_GameScenes : public Component {
   void f_SceneOn(SceneType _to, bool _isFirstTime, bool _isCompleted);
   static void f_IsInterShow(SceneType _from, SceneType _to);
 
-  std::vector<SceneRoot*> roots_;  // in the order of `SceneType`, filled at start-up
+  std::vector<SceneRoot*> roots_;  // one a scene, in the order of `SceneType`, from `f_Init` on
   C_EndingFX* mc_EndingFX = nullptr;
   Change underFade_{};
 

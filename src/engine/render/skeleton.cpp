@@ -171,7 +171,8 @@ Rect Skeleton::drawnBounds() const {
   const Affine place = object().toScreenPlane();
   refreshPose();
   std::optional<Rect> drawn;
-  for (size_t i = 1; i < pose_.size() && pose_[0].alpha > 0; ++i) {
+  const bool isShown = pose_[0].alpha > 0;  // the root part's alpha fades the whole rig
+  for (size_t i = 1; isShown && i < pose_.size(); ++i) {
     const PartPose& part = pose_[i];
     if (!part.picture || part.alpha <= 0) continue;
     const Rect box = (place * places_[i]).bounds(part.picture->bounds);

@@ -17,8 +17,9 @@ void load(std::array<const Clip*, Places>& table, const SoundTable<Name, Count>&
           std::set<std::string_view>& unheard) {
   static_assert(Count <= Places);
   for (const auto& [name, path] : sounds) {
-    table[indexOf(name)] = clips.find(path);
-    if (!table[indexOf(name)]) unheard.insert(path);
+    const Clip*& slot = table[indexOf(name)];
+    slot = clips.find(path);
+    if (!slot) unheard.insert(path);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "shell/audio/audio.h"
 
 namespace game {
+
 Fx soundOf(C_Enums::Environment creature) {
   using enum C_Enums::Environment;
   switch (creature) {  // by name, and with every creature, or it does not compile
