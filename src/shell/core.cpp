@@ -41,7 +41,7 @@ void C_Core::f_ClickButton(C_Enums::Button _button) {
   using enum C_Enums::Button;
   ZirkExtra* const services = ZirkExtra::getInstance();  // there are none until the ads plugin has started
   switch (_button) {
-    case Play: return C_GameScenes::f_ChangeScene(SceneType::mainMenu, SceneType::selectShip, true, true);
+    case Play: return C_GameScenes::f_ChangeScene(SceneType::mainMenu, SceneType::selectShip, kFirstTime, kCompleted);
     case Back: return goBack();
     case Zirk:
       if (services) services->ShowSite();
@@ -58,15 +58,14 @@ void C_Core::f_OnRateDialog(int _rateValue) {
   if (_rateValue > 0) C_GameScenes::f_GetMainMenu().ButtonRateHide();
 }
 
+// A scene may have asked for a change of its own while Back was squeezed; the controller then drops this one.
 void C_Core::goBack() {
-  // A press taken just before a scene asked for its change ends here, which leaves that change and its lock alone.
-  if (C_GameScenes::f_IsChangeAsked()) return;
   const SceneType scene = C_GameScenes::f_GetSceneType();
   switch (C_GameScenes::f_GetGameStep()) {
     case C_Enums::GameStep::stepMenu: return C_GameScenes::f_SetIsClicked(false);
     case C_Enums::GameStep::stepMiniGame:
-      return C_GameScenes::f_ChangeScene(scene, SceneType::levelSea, false, C_GameScenes::f_IsStopWon());
-    default: return C_GameScenes::f_ChangeScene(scene, SceneType::mainMenu, false, true);
+      return C_GameScenes::f_ChangeScene(scene, SceneType::levelSea, kReturning, C_GameScenes::f_IsStopWon());
+    default: return C_GameScenes::f_ChangeScene(scene, SceneType::mainMenu, kReturning, kCompleted);
   }
 }
 

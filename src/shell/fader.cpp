@@ -1,19 +1,18 @@
 #include "shell/fader.h"
 
 #include "shell/common/launch_wide.h"
-#include "shell/game_scenes.h"
 
 namespace game {
 
 void C_Fader::f_Init() { LaunchWide<C_Fader>::set(*this); }
 
-void C_Fader::f_Start(std::function<void()> _callback) {
+void C_Fader::f_Start(std::function<void()> _onCovered, std::function<void()> _onClear) {
   C_Fader& fader = LaunchWide<C_Fader>::get();
-  fader.m_methodCallback = std::move(_callback);
-  fader.m_step = 0;
+  fader.m_methodCallback = std::move(_onCovered);
+  fader.m_onClear = std::move(_onClear);
+  if (!fader.object().isActive()) fader.m_step = 0;
   fader.m_isOn = true;
   fader.object().setActive(true);
-  C_GameScenes::f_SetIsClicked(true);
 }
 
 void C_Fader::update() {
@@ -24,7 +23,7 @@ void C_Fader::update() {
     m_isOn = false;
   } else if (!m_isOn && m_step == 0) {
     object().setActive(false);
-    C_GameScenes::f_SetIsClicked(false);
+    if (m_onClear) std::exchange(m_onClear, {})();
   }
 }
 

@@ -8,19 +8,22 @@ struct FaderData {
   Renderer& m_spRen;  // covers the screen; only its alpha is driven
 };
 
-/// Fades the screen out in a second and back in another, and holds the input lock meanwhile.
+/// Fades the screen out in a second and back in another. The scene controller, its only caller, holds the input lock
+/// for as long as a fade runs.
 class C_Fader : public Behaviour<FaderData> {
  public:
   using Behaviour::Behaviour;
 
   void f_Init();
-  /// `_callback` runs when the screen is covered. A fade under way starts again, and its callback is forgotten.
-  static void f_Start(std::function<void()> _callback);
+  /// `_onCovered` runs in the frame the screen is covered, `_onClear` in the frame it is clear again. A fade that is
+  /// clearing turns back from where it is, and its `_onClear` is forgotten.
+  static void f_Start(std::function<void()> _onCovered, std::function<void()> _onClear);
 
  private:
   void update() override;
 
   std::function<void()> m_methodCallback;
+  std::function<void()> m_onClear;
   bool m_isOn = false;  // covering, as against uncovering
   float m_step = 0;
 };

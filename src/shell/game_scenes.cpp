@@ -16,6 +16,7 @@ C_GameScenes& C_GameScenes::self() { return LaunchWide<C_GameScenes>::get(); }
 void C_GameScenes::f_Init() {
   LaunchWide<C_GameScenes>::set(*this);
   roots_.assign(kSceneCount, nullptr);
+  m_change.reset();
   m_isClicked = false;
 }
 
@@ -37,24 +38,31 @@ SceneRoot& C_GameScenes::f_GetTalkEndBox1() { return f_GetRoot(SceneType::talkEn
 void C_GameScenes::f_SetRoot(SceneRoot& root) { roots_.at(indexOf(root.f_GetSceneType())) = &root; }
 
 void C_GameScenes::f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted) {
-  f_SetIsClicked(true);  // from the request on, or a Back in the sound fade would ask for a change of its own
-  self().start("stopSounds", self().stopSounds({_from, _to, _isFirstTime, _isCompleted}));
+  // A scene runs on under the fade and may ask for a change of its own, but Back, once taken, is where the child goes.
+  if (f_IsChanging() && !self().m_change->isSwitched) return;
+  self().m_change = Change{_from, _to, _isFirstTime, _isCompleted};
+  self().start("stopSounds", self().stopSounds());
 }
 
-Routine C_GameScenes::stopSounds(Change change) {
+Routine C_GameScenes::stopSounds() {
   constexpr float kSoundFadeTime = 0.55f;  // seconds
   C_Audio::f_StopLPAll();
   C_Audio::f_StopVCAll();
   C_Audio::f_StopFXAll();
   co_await seconds(kSoundFadeTime);
-  // A scene runs on under the fade, and may have asked for a change of its own just before it was switched off.
-  if (change.from != me_sceneType) co_return;
-  underFade_ = change;
-  C_Fader::f_Start([this] { OnNext(); });
+  C_Fader::f_Start([this] { OnNext(); }, [this] { f_EndChange(); });
+}
+
+// A change asked for by the new scene while the screen cleared is under way already, and keeps the lock.
+void C_GameScenes::f_EndChange() {
+  if (!m_change->isSwitched) return;
+  m_change.reset();
+  m_isClicked = false;  // the tap that asked for the change
 }
 
 void C_GameScenes::OnNext() {
-  const auto [from, to, isFirstTime, isCompleted] = underFade_;
+  m_change->isSwitched = true;
+  const auto [from, to, isFirstTime, isCompleted, isSwitched] = m_change.value();
   f_SceneOff(from);
   C_Audio::f_SilenceScene();
   const bool identical = f_CheckIfIdentical(from, to);
@@ -98,14 +106,14 @@ void C_GameScenes::f_StartAt(const Shortcut& shortcut) {
     // The stop needs a voyage to go back to, and what the scenes before it would have handed on.
     const Random dice = self().random();
     f_GetLevelSea().planFirstStop(shortcut.scene);
-    self().f_SceneOn(SceneType::levelSea, true, true);
+    self().f_SceneOn(SceneType::levelSea, kFirstTime, kCompleted);
     f_SceneOff(SceneType::levelSea);
     self().random() = dice;  // a seed plays the scene the same way, whichever voyage was planned
     f_SetPassangerType(Mouse);
     f_SetDrownArray({Cat, Dog, Rabbit});
     f_SetVillagersArray({Sheep, Mouse, Elephant});
   }
-  self().f_SceneOn(shortcut.scene, true, true);
+  self().f_SceneOn(shortcut.scene, kFirstTime, kCompleted);
   if (const auto music = musicOf(shortcut.scene)) C_Audio::f_PlayMusicBG(*music);
 }
 

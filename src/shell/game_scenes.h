@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/scene_root.h"
 
 namespace game {
@@ -10,6 +12,12 @@ class C_MainMenu;
 
 /// Three animals, as `PassangerType` values.
 using AnimalTrio = std::array<PassangerType, 3>;
+
+// The flags of `f_ChangeScene`, named where it is called.
+inline constexpr bool kFirstTime = true;   // a fresh scene, or the first half of a story around a game
+inline constexpr bool kReturning = false;  // the hub as it was left, or the second half of such a story
+inline constexpr bool kCompleted = true;
+inline constexpr bool kNotCompleted = false;  // only Back, from a stop that is not won
 
 /// A start somewhere other than the menu, for trying a scene out.
 struct Shortcut {
@@ -29,9 +37,10 @@ class C_GameScenes : public Component {
 
   /// Fades sound and screen out, switches scenes, and fades back. `_isFirstTime` chooses between a fresh hub and a
   /// return to it, or between the two halves of a story scene; `_isCompleted` tells the hub that the stop was won.
+  /// The first change asked for is the one that happens: until its new scene is on, any other is dropped.
   static void f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted);
-  /// Whether a change has been asked for and its fade has not yet begun.
-  static bool f_IsChangeAsked() { return self().isRunning("stopSounds"); }
+  /// Whether a change is under way, from its request until the screen is clear again.
+  static bool f_IsChanging() { return self().m_change.has_value(); }
   /// Opens a scene at once, as if a voyage had led there.
   static void f_StartAt(const Shortcut& shortcut);
   /// Whether both are in one music group.
@@ -73,8 +82,9 @@ class C_GameScenes : public Component {
   static void f_WinStop();
   static bool f_IsStopWon() { return self().m_isStopWon; }
 
-  /// The input lock: while it is set, no button and no ship on offer takes a tap.
-  static bool f_GetIsClicked() { return self().m_isClicked; }
+  /// The input lock: while it is set, no button and no ship on offer takes a tap. A tap that is taken sets it, and it
+  /// holds for as long as a change is under way, whatever is set meanwhile.
+  static bool f_GetIsClicked() { return self().m_isClicked || f_IsChanging(); }
   static void f_SetIsClicked(bool _isClicked) { self().m_isClicked = _isClicked; }
 
  private:
@@ -83,19 +93,21 @@ class C_GameScenes : public Component {
     SceneType to;
     bool isFirstTime;
     bool isCompleted;
+    bool isSwitched = false;  // the new scene is on, and the screen clears
   };
 
   static C_GameScenes& self();
 
-  Routine stopSounds(Change change);
+  Routine stopSounds();
   void OnNext();
+  void f_EndChange();
   static void f_SceneOff(SceneType _from) { f_GetRoot(_from).f_GoToAnotherScene(); }
   void f_SceneOn(SceneType _to, bool _isFirstTime, bool _isCompleted);
   static void f_IsInterShow(SceneType _from, SceneType _to);
 
   std::vector<SceneRoot*> roots_;  // one a scene, in the order of `SceneType`, from `f_Init` on
   C_EndingFX* mc_EndingFX = nullptr;
-  Change underFade_{};
+  std::optional<Change> m_change;  // from its request until the screen is clear again
 
   ShipType me_shipType = ShipType::ship_0;
   BoxType me_boxType = BoxType::box_0;
@@ -105,7 +117,7 @@ class C_GameScenes : public Component {
   AnimalTrio mm_villagers{};
   SceneType me_sceneType{};  // the main menu
   C_Enums::GameStep me_gameStep = C_Enums::GameStep::stepMenu;
-  bool m_isClicked = false;
+  bool m_isClicked = false;  // a tap taken; a change under way also locks
   bool m_isStopWon = false;  // until the hub or the menu comes on
 };
 

@@ -4,6 +4,7 @@
 #include "shell/common/scene_type.h"
 #include "shell/common/scroll_bg.h"
 #include "shell/game_scenes.h"
+#include "shell/scene_table.h"
 
 namespace game {
 
@@ -18,14 +19,12 @@ void SceneRoot::f_LoadLevel(const SceneArgs& args) {
   f_StartLevel(args);
 }
 
-SceneType SceneRoot::sceneAfterEnd() const { return SceneType::levelSea; }
-
 Routine SceneRoot::endLevel() {
   constexpr float kCelebrationTime = 12;  // seconds
   cheer();
   C_GameScenes::f_GetEndingFX().f_ActivateEnd();
   co_await seconds(kCelebrationTime);
-  C_GameScenes::f_ChangeScene(me_sceneType, sceneAfterEnd(), false, true);
+  C_GameScenes::f_ChangeScene(me_sceneType, sceneAfterWin(me_sceneType, kFirstTime).value(), kReturning, kCompleted);
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ class SceneRoot : public Component {
   void f_LoadLevel(const SceneArgs& args);
   /// Switches the scene off, which ends all of its routines.
   void f_GoToAnotherScene() { object().setActive(false); }
-  /// The scene is won: everyone cheers, and after the celebration it changes to `sceneAfterEnd`.
+  /// The scene is won: everyone cheers, and after the celebration it changes to where its row in `kScenes` leads.
   void f_EndLevel() { start("endLevel", endLevel()); }
   SceneType f_GetSceneType() const { return me_sceneType; }
 
@@ -36,7 +36,6 @@ class SceneRoot : public Component {
   virtual void f_StartLevel(const SceneArgs& /*args*/) {}
 
   virtual void cheer() {}
-  virtual SceneType sceneAfterEnd() const;
 
  private:
   Routine endLevel();

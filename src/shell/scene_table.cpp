@@ -24,9 +24,14 @@ bool followsAWin(SceneType scene, bool isFirstTime) {
   switch (factsOf(scene).reached) {
     case Reached::anyTime: return false;
     case Reached::onceWon: return true;
-    case Reached::secondHalfOnceWon: return !isFirstTime;
+    case Reached::secondHalfWon: return !isFirstTime;
   }
   return false;
+}
+
+std::optional<SceneType> sceneAfterWin(SceneType scene, bool isFirstTime) {
+  if (!isFirstTime && factsOf(scene).reached == Reached::secondHalfWon) return SceneType::levelSea;
+  return factsOf(scene).leadsTo;
 }
 
 }  // namespace game

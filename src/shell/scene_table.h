@@ -23,7 +23,7 @@ enum class Advert {
 enum class Reached {
   anyTime,
   onceWon,            // the story after a game
-  secondHalfOnceWon,  // a story around a game: its second half
+  secondHalfWon,  // a story around a game: its second half
 };
 
 struct SceneFacts {
@@ -33,6 +33,7 @@ struct SceneFacts {
   C_Enums::GameStep step;
   Advert advert;
   Reached reached;
+  std::optional<SceneType> leadsTo;  // where it goes once won, or its first half once done; the hub chooses its own
 };
 
 namespace scene_rows {
@@ -44,40 +45,39 @@ using enum Music;
 using enum Reached;
 
 // clang-format off
-inline constexpr std::array kScenes{
-    SceneFacts{mainMenu,         "mainMenu",         MenuSelectTalk,     stepMenu,      never,          anyTime},
-    SceneFacts{selectShip,       "selectShip",       MenuSelectTalk,     stepSelect,    onSettingOut,   anyTime},
-    SceneFacts{levelSea,         "levelSea",         SeaLost,            stepSea,       never,          anyTime},
-    SceneFacts{levelDrown,       "levelDrown",       Drown,              stepMiniGame,  onReturnToSea,  anyTime},
-    SceneFacts{levelCollect,     "levelCollect",     FishingCollect,     stepMiniGame,  never,          anyTime},
-    SceneFacts{levelStorm,       "levelStorm",       StormTornadoCrabs,  stepMiniGame,  onLeaving,      anyTime},
-    SceneFacts{levelLost,        "levelLost",        SeaLost,            stepMiniGame,  never,          anyTime},
-    SceneFacts{levelVillage,     "levelVillage",     MenuSelectTalk,     stepMiniGame,  onLeaving,      anyTime},
-    SceneFacts{levelFishing,     "levelFishing",     FishingCollect,     stepMiniGame,  never,          anyTime},
-    SceneFacts{levelPirates,     "levelPirates",     Pirates,            stepMiniGame,  onReturnToSea,  anyTime},
-    SceneFacts{levelTornado,     "levelTornado",     StormTornadoCrabs,  stepMiniGame,  onReturnToSea,  anyTime},
-    SceneFacts{levelCrabs,       "levelCrabs",       StormTornadoCrabs,  stepMiniGame,  onLeaving,      anyTime},
-    SceneFacts{levelSeahorse,    "levelSeahorse",    SeahorseOctopus,    stepMiniGame,  never,          anyTime},
-    SceneFacts{levelOctopus,     "levelOctopus",     SeahorseOctopus,    stepMiniGame,  never,          anyTime},
-    SceneFacts{talkStart,        "talkStart",        MenuSelectTalk,     stepStart,     never,          anyTime},
-    SceneFacts{talkCollect,      "talkCollect",      MenuSelectTalk,     stepMiniGame,  onReturnToSea,  secondHalfOnceWon},
-    SceneFacts{talkLost,         "talkLost",         MenuSelectTalk,     stepMiniGame,  never,          anyTime},
-    SceneFacts{talkFishing,      "talkFishing",      MenuSelectTalk,     stepMiniGame,  onLeaving,      secondHalfOnceWon},
-    SceneFacts{talkSeahorse,     "talkSeahorse",     MenuSelectTalk,     stepMiniGame,  never,          anyTime},
-    SceneFacts{talkSeahorseEnd,  "talkSeahorseEnd",  MenuSelectTalk,     stepMiniGame,  onReturnToSea,  onceWon},
-    SceneFacts{talkOctopus,      "talkOctopus",      MenuSelectTalk,     stepMiniGame,  never,          anyTime},
-    SceneFacts{talkOctopusEnd,   "talkOctopusEnd",   MenuSelectTalk,     stepMiniGame,  onReturnToSea,  onceWon},
-    SceneFacts{talkEnd,          "talkEnd",          std::nullopt,       stepEnd,       never,          anyTime},
-    SceneFacts{talkEndBox0,      "talkEndBox0",      MenuSelectTalk,     stepEnd,       never,          anyTime},
-    SceneFacts{talkEndBox1,      "talkEndBox1",      MenuSelectTalk,     stepEnd,       never,          anyTime},
-};
+// scene            name               music              step          advert         reached        leadsTo
+inline constexpr std::array<SceneFacts, kSceneCount> kScenes{{
+  {mainMenu,        "mainMenu",        MenuSelectTalk,    stepMenu,     never,         anyTime,       selectShip},
+  {selectShip,      "selectShip",      MenuSelectTalk,    stepSelect,   onSettingOut,  anyTime,       talkStart},
+  {levelSea,        "levelSea",        SeaLost,           stepSea,      never,         anyTime,       {}},
+  {levelDrown,      "levelDrown",      Drown,             stepMiniGame, onReturnToSea, anyTime,       levelSea},
+  {levelCollect,    "levelCollect",    FishingCollect,    stepMiniGame, never,         anyTime,       talkCollect},
+  {levelStorm,      "levelStorm",      StormTornadoCrabs, stepMiniGame, onLeaving,     anyTime,       levelSea},
+  {levelLost,       "levelLost",       SeaLost,           stepMiniGame, never,         anyTime,       levelVillage},
+  {levelVillage,    "levelVillage",    MenuSelectTalk,    stepMiniGame, onLeaving,     anyTime,       levelSea},
+  {levelFishing,    "levelFishing",    FishingCollect,    stepMiniGame, never,         anyTime,       talkFishing},
+  {levelPirates,    "levelPirates",    Pirates,           stepMiniGame, onReturnToSea, anyTime,       levelSea},
+  {levelTornado,    "levelTornado",    StormTornadoCrabs, stepMiniGame, onReturnToSea, anyTime,       levelSea},
+  {levelCrabs,      "levelCrabs",      StormTornadoCrabs, stepMiniGame, onLeaving,     anyTime,       levelSea},
+  {levelSeahorse,   "levelSeahorse",   SeahorseOctopus,   stepMiniGame, never,         anyTime,       talkSeahorseEnd},
+  {levelOctopus,    "levelOctopus",    SeahorseOctopus,   stepMiniGame, never,         anyTime,       talkOctopusEnd},
+  {talkStart,       "talkStart",       MenuSelectTalk,    stepStart,    never,         anyTime,       levelSea},
+  {talkCollect,     "talkCollect",     MenuSelectTalk,    stepMiniGame, onReturnToSea, secondHalfWon, levelCollect},
+  {talkLost,        "talkLost",        MenuSelectTalk,    stepMiniGame, never,         anyTime,       levelLost},
+  {talkFishing,     "talkFishing",     MenuSelectTalk,    stepMiniGame, onLeaving,     secondHalfWon, levelFishing},
+  {talkSeahorse,    "talkSeahorse",    MenuSelectTalk,    stepMiniGame, never,         anyTime,       levelSeahorse},
+  {talkSeahorseEnd, "talkSeahorseEnd", MenuSelectTalk,    stepMiniGame, onReturnToSea, onceWon,       levelSea},
+  {talkOctopus,     "talkOctopus",     MenuSelectTalk,    stepMiniGame, never,         anyTime,       levelOctopus},
+  {talkOctopusEnd,  "talkOctopusEnd",  MenuSelectTalk,    stepMiniGame, onReturnToSea, onceWon,       levelSea},
+  {talkEnd,         "talkEnd",         {},                stepEnd,      never,         anyTime,       {}},
+  {talkEndBox0,     "talkEndBox0",     MenuSelectTalk,    stepEnd,      never,         anyTime,       mainMenu},
+  {talkEndBox1,     "talkEndBox1",     MenuSelectTalk,    stepEnd,      never,         anyTime,       mainMenu},
+}};
 // clang-format on
 
 }  // namespace scene_rows
 
 using scene_rows::kScenes;
-
-inline constexpr size_t kSceneCount = kScenes.size();
 
 /// Whether a table has a row for each scene, row i for scene i, so that a missing or misplaced row does not compile.
 template <class Rows>
@@ -96,5 +96,7 @@ constexpr C_Enums::GameStep gameStepOf(SceneType scene) { return factsOf(scene).
 bool asksForInterstitial(SceneType from, SceneType to);
 /// Whether a scene of a stop is reached only once its game has been won.
 bool followsAWin(SceneType scene, bool isFirstTime);
+/// Where a scene goes when it is won: its `leadsTo`, but the hub from the second half of a story around a game.
+std::optional<SceneType> sceneAfterWin(SceneType scene, bool isFirstTime);
 
 }  // namespace game

@@ -58,6 +58,18 @@ TEST_F(Colliders, HitsComeInTheOrderOfDrawingFrontFirst) {
   EXPECT_THAT(world.physics().hitsAt({}), ElementsAre(&front, &middle, &back));
 }
 
+TEST_F(Colliders, ATouchGoesToWhatIsInFrontUnlessAQueryReachesThrough) {
+  Collider& cover = addBall("cover", {}, false);
+  Collider& fruit = addBall("fruit", {}, false);
+  cover.object().add<Sprite>(nullptr, Layer::UI);
+  fruit.object().add<Sprite>(nullptr, Layer::Bear);
+  fruit.object().tag = "fruit";
+  EXPECT_EQ(world.physics().hitsAt({}).tagged("fruit"), nullptr);
+  EXPECT_EQ(world.physics().hitsAt({}).taggedThrough("fruit"), &fruit);
+  cover.setEnabled(false);
+  EXPECT_EQ(world.physics().hitsAt({}).tagged("fruit"), &fruit);
+}
+
 TEST_F(Colliders, AContactIsToldOnceToBothSidesAndAgainAfterAColliderComesBackOn) {
   Collider& net = addBall("net", {5, 0}, true);
   addBall("fish", {}, false);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/sprite.h"
 #include "games/helping/lost/level_lost.h"
 #include "shell/common/scene_type.h"
 #include "support/game.h"
@@ -40,6 +41,20 @@ TEST(Lost, TheLeverSetsThePaceButNeverStopsTheShip) {
 TEST(Lost, TheCubGreetsOnceHoweverOftenHeIsTapped) {
   Game game({.scene = "levelLost"});
   for (int taps = 0; taps < 3; ++taps) game.tap(centreOf(*game.tagged("Player").at(0)));
+  EXPECT_EQ(game.timesHeard("Hello"), 1);
+}
+
+TEST(Lost, WhatIsDrawnInFrontOfTheCubTakesTheTap) {
+  Game game({.scene = "levelLost"});
+  const Vec2 cub = centreOf(*game.tagged("Player").at(0));
+  Object& card = game.world().top().addChild("card", cub);
+  card.add<Sprite>(nullptr, Layer::System);
+  card.add<Collider>(Circle{0.3f});
+  game.tap(cub);
+  EXPECT_EQ(game.timesHeard("Hello"), 0);
+  card.destroy();
+  game.step();
+  game.tap(cub);
   EXPECT_EQ(game.timesHeard("Hello"), 1);
 }
 

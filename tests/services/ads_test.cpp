@@ -32,7 +32,7 @@ TEST(Ads, InterstitialsAreAskedForOnExactlyTheseChanges) {
       if (to == from) continue;
       game.jumpTo(from);
       game.calls.clear();
-      C_GameScenes::f_ChangeScene(from, to, true, true);
+      C_GameScenes::f_ChangeScene(from, to, kFirstTime, kCompleted);
       ASSERT_TRUE(game.waitUntil([&] { return game.scene() == nameOf(to) && !game.isLocked(); }, 4));
       const bool isAsked = always.contains(from) || (to == levelSea && backToSea.contains(from)) ||
                            (from == selectShip && to == talkStart);

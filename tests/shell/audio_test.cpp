@@ -71,7 +71,7 @@ TEST_F(Audio, TheRandomChainKeepsToItsRangeUntilItIsStopped) {
 }
 
 TEST_F(Audio, WhatASceneBeginsUnderTheFadeDoesNotSoundInTheNext) {
-  C_GameScenes::f_ChangeScene(SceneType::selectShip, SceneType::mainMenu, false, true);
+  C_GameScenes::f_ChangeScene(SceneType::selectShip, SceneType::mainMenu, kReturning, kCompleted);
   game.wait(1);
   C_Audio::f_PlayTimedLoop(Loop::ScaleRopePlus);
   C_Audio::f_PlayVCBearRandom(Voice::Scream_4, Voice::Scream_9);

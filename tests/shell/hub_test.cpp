@@ -26,7 +26,7 @@ void sailToNextScene(Game& game) {
 }
 
 void returnToHub(Game& game, bool isCompleted) {
-  C_GameScenes::f_ChangeScene(C_GameScenes::f_GetSceneType(), levelSea, false, isCompleted);
+  C_GameScenes::f_ChangeScene(C_GameScenes::f_GetSceneType(), levelSea, kReturning, isCompleted);
   ASSERT_TRUE(game.waitForScene("levelSea", 2));
 }
 

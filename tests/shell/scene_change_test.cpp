@@ -45,28 +45,63 @@ TEST(SceneChange, BackInTheMenuOnlyFreesTheLock) {
   EXPECT_FALSE(game.waitUntil([&] { return game.isLocked(); }, 3));
 }
 
-TEST(SceneChange, ASecondRequestReplacesTheFirstUnlessItsSceneIsGoneByThen) {
-  const std::pair<double, const char*> cases[]{{0.5, "talkEnd"}, {1.5, "mainMenu"}};
-  for (const auto& [delay, winner] : cases) {
+TEST(SceneChange, TheFirstRequestIsTheOneThatHappensAndTheFadeNeverStartsOver) {
+  for (const double delay : {0.0, 0.5, 1.5}) {
+    SCOPED_TRACE(testing::Message() << "second request after " << delay << " s");
     Game game({.scene = "selectShip"});
-    C_GameScenes::f_ChangeScene(selectShip, mainMenu, false, true);
-    game.wait(delay);
-    C_GameScenes::f_ChangeScene(selectShip, talkEnd, true, true);
-    game.wait(4);
-    EXPECT_THAT(game.roots(), ElementsAre(winner));
+    C_GameScenes::f_ChangeScene(selectShip, mainMenu, kReturning, kCompleted);
+    bool isAsked = false;
+    double switched = 0;
+    float cover = 0;
+    bool isEverLighter = false;
+    while (game.isLocked() && game.time() < 4) {
+      if (!isAsked && game.time() >= delay) {
+        isAsked = true;
+        C_GameScenes::f_ChangeScene(C_GameScenes::f_GetSceneType(), talkEnd, kFirstTime, kCompleted);
+      }
+      game.step();
+      const float now = game.find("fader") ? game.object("fader").find<Renderer>()->color.a : 0;
+      isEverLighter = isEverLighter || (switched == 0 && now < cover);
+      cover = std::max(cover, now);
+      if (switched == 0 && game.scene() != "selectShip") switched = game.time();
+    }
+    EXPECT_FALSE(isEverLighter);
+    EXPECT_NEAR(switched, 1.55, 0.05);
+    EXPECT_NEAR(game.time(), 2.55, 0.05) << "the lock is free";
+    game.wait(3);
+    EXPECT_THAT(game.roots(), ElementsAre("mainMenu"));
     EXPECT_FALSE(game.isLocked());
   }
 }
 
+TEST(SceneChange, TheNewSceneMayAskForItsOwnChangeWhileTheScreenClears) {
+  Game game({.scene = "selectShip"});
+  C_GameScenes::f_ChangeScene(selectShip, mainMenu, kReturning, kCompleted);
+  ASSERT_TRUE(game.waitForScene("mainMenu", 2));
+  game.wait(0.2);  // the scene asks before the sounds' fade would outlast the screen's
+  C_GameScenes::f_ChangeScene(mainMenu, talkEnd, kFirstTime, kCompleted);
+  float cover = game.object("fader").find<Renderer>()->color.a;
+  while (game.scene() == "mainMenu") {
+    game.step();
+    const float now = game.object("fader").find<Renderer>()->color.a;
+    EXPECT_GT(now, 0) << "the screen stays partly covered";
+    EXPECT_LT(std::abs(now - cover), 0.05f) << "the cover turns about, with no jump";
+    cover = now;
+  }
+  EXPECT_TRUE(game.isLocked());
+  ASSERT_TRUE(game.waitUntil([&] { return !game.isLocked(); }, 2));
+  EXPECT_THAT(game.roots(), ElementsAre("talkEnd"));
+}
+
 TEST(SceneChange, AnotherMusicGroupCrossFadesAndTalkEndHasNone) {
   Game game({.scene = "mainMenu"});
-  C_GameScenes::f_ChangeScene(mainMenu, levelSea, true, true);
+  C_GameScenes::f_ChangeScene(mainMenu, levelSea, kFirstTime, kCompleted);
   game.wait(1.55 + 1);
   EXPECT_TRUE(game.isSounding("BG/MenuSelectTalk") && game.isSounding("BG/SeaLost"));
   game.wait(1.2);
   EXPECT_FALSE(game.isSounding("BG/MenuSelectTalk"));
 
-  C_GameScenes::f_ChangeScene(levelSea, talkEnd, true, true);
+  C_GameScenes::f_ChangeScene(levelSea, talkEnd, kFirstTime, kCompleted);
   game.wait(4);
   EXPECT_FALSE(game.isSounding("Audio/BG/"));
   game.goBack();

@@ -50,6 +50,26 @@ TEST(WonStop, BackFromAnyScenePastTheWinCountsTheStopDoneAndBeforeItDoesNot) {
   }
 }
 
+TEST(WonStop, AGameIsWonFromItsLastGoalNotFromItsCelebration) {
+  constexpr double kBeforeTheFanfare = 0.6;  // seconds
+  // The last rescue, the sky cleared, the pirates gone, the friend home: each is a pause before the celebration.
+  for (const char* scene : {"levelDrown", "levelStorm", "levelTornado", "levelPirates", "levelVillage"}) {
+    SCOPED_TRACE(scene);
+    const double celebrated = [&] {
+      Game game({.seed = 1, .scene = scene});
+      EXPECT_TRUE(game.playUntil(isCelebrating, kLongestGame));
+      return game.time();
+    }();
+    Game game({.seed = 1, .scene = scene});
+    ASSERT_TRUE(game.playUntil([&] { return game.time() >= celebrated - kBeforeTheFanfare; }, kLongestGame));
+    ASSERT_FALSE(isCelebrating());
+    game.goBack();
+    ASSERT_EQ(game.scene(), "levelSea");
+    game.wait(2);  // the icon pops in
+    EXPECT_TRUE(isStopDone(game));
+  }
+}
+
 /// The time of the celebration's own request, and the Drown game at that moment.
 double whenDrownAsksForTheHub(Game& game) {
   EXPECT_TRUE(game.playUntil(isCelebrating, kLongestGame));

@@ -1,7 +1,5 @@
 // What must hold for every scene of a voyage.
 
-#include <map>
-
 #include "playtest/look.h"
 #include "shell/common/scene_type.h"
 #include "shell/scene_table.h"
@@ -15,17 +13,6 @@ using enum C_Enums::SceneType;
 
 constexpr double kLongestScene = 240;  // seconds
 constexpr int kNarrowWidth = 1024, kWideWidth = 1792, kHeight = 768;
-
-/// Where each scene leads when it is won. The hub leads to a stop of its own choosing, and talkEnd nowhere.
-const std::map<SceneType, SceneType> kLeadsTo{
-    {mainMenu, selectShip},           {selectShip, talkStart},        {talkStart, levelSea},
-    {levelDrown, levelSea},           {talkLost, levelLost},          {levelLost, levelVillage},
-    {levelVillage, levelSea},         {talkCollect, levelCollect},    {levelCollect, talkCollect},
-    {talkFishing, levelFishing},      {levelFishing, talkFishing},    {talkSeahorse, levelSeahorse},
-    {levelSeahorse, talkSeahorseEnd}, {talkSeahorseEnd, levelSea},    {levelCrabs, levelSea},
-    {levelPirates, levelSea},         {levelStorm, levelSea},         {levelTornado, levelSea},
-    {talkOctopus, levelOctopus},      {levelOctopus, talkOctopusEnd}, {talkOctopusEnd, levelSea},
-    {talkEndBox0, mainMenu},          {talkEndBox1, mainMenu}};
 
 std::vector<SceneType> scenesExcept(std::initializer_list<SceneType> left) {
   std::vector<SceneType> scenes;
@@ -50,10 +37,11 @@ TEST_P(Finishing, WithEveryShipOnNarrowAndWideScreensPromptlyAndAfterHints) {
     Game game({.seed = run, .width = width, .height = kHeight, .scene = scene, .ship = ship});
     game.autoplayer().style.isPatient = isPatient;
     ASSERT_TRUE(game.play(kLongestScene));
-    EXPECT_THAT(game.roots(), testing::ElementsAre(nameOf(kLeadsTo.at(GetParam()))));
+    EXPECT_THAT(game.roots(), testing::ElementsAre(nameOf(factsOf(GetParam()).leadsTo.value())));
   }
 }
 
+// The hub leads to a stop of its own choosing, and talkEnd nowhere.
 INSTANTIATE_TEST_SUITE_P(Scene, Finishing, testing::ValuesIn(scenesExcept({levelSea, talkEnd})), sceneName);
 
 /// Enters a scene with the dice set, and describes what is on show at moments of the autoplayer's visit.

@@ -5,6 +5,7 @@
 #include "shell/celebration/ending_fx.h"
 #include "shell/common/scene_type.h"
 #include "shell/game_scenes.h"
+#include "shell/scene_table.h"
 
 namespace playtest {
 namespace {
@@ -40,30 +41,45 @@ void dismiss(Turn& turn) {
   }
 }
 
+/// How the autoplayer plays each scene, one row a scene; where there is only watching to do, nothing.
+struct ScenePlay {
+  game::SceneType type;
+  void (*play)(Turn&);
+};
+
+using enum game::C_Enums::SceneType;
+
+constexpr std::array<ScenePlay, game::kSceneCount> kScenePlays{{
+    {mainMenu, playMainMenu},
+    {selectShip, playSelectShip},
+    {levelSea, playSailing},
+    {levelDrown, playLevelDrown},
+    {levelCollect, playLevelCollect},
+    {levelStorm, playLevelStorm},
+    {levelLost, playSailing},
+    {levelVillage, playLevelVillage},
+    {levelFishing, playLevelFishing},
+    {levelPirates, playLevelPirates},
+    {levelTornado, playLevelTornado},
+    {levelCrabs, playLevelCrabs},
+    {levelSeahorse, playLevelSeahorse},
+    {levelOctopus, playLevelOctopus},
+    {talkStart, playTalkStart},
+    {talkCollect, nullptr},
+    {talkLost, playTalkLost},
+    {talkFishing, nullptr},
+    {talkSeahorse, nullptr},
+    {talkSeahorseEnd, nullptr},
+    {talkOctopus, nullptr},
+    {talkOctopusEnd, nullptr},
+    {talkEnd, playTalkEnd},
+    {talkEndBox0, playTalkEndBox0},
+    {talkEndBox1, playTalkEndBox1},
+}};
+static_assert(game::isInSceneOrder(kScenePlays), "one row a scene, in the order of the scene table");
+
 void playScene(game::SceneType scene, Turn& turn) {
-  using enum game::C_Enums::SceneType;
-  switch (scene) {
-    case levelSea:
-    case levelLost: return playSailing(turn);
-    case mainMenu: return playMainMenu(turn);
-    case selectShip: return playSelectShip(turn);
-    case levelDrown: return playLevelDrown(turn);
-    case levelCollect: return playLevelCollect(turn);
-    case levelStorm: return playLevelStorm(turn);
-    case levelVillage: return playLevelVillage(turn);
-    case levelFishing: return playLevelFishing(turn);
-    case levelPirates: return playLevelPirates(turn);
-    case levelTornado: return playLevelTornado(turn);
-    case levelCrabs: return playLevelCrabs(turn);
-    case levelSeahorse: return playLevelSeahorse(turn);
-    case levelOctopus: return playLevelOctopus(turn);
-    case talkStart: return playTalkStart(turn);
-    case talkLost: return playTalkLost(turn);
-    case talkEnd: return playTalkEnd(turn);
-    case talkEndBox0: return playTalkEndBox0(turn);
-    case talkEndBox1: return playTalkEndBox1(turn);
-    default: return;  // there is only watching to do
-  }
+  if (const auto play = kScenePlays.at(indexOf(scene)).play) play(turn);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Range kFrameRates{10, 240};
 constexpr int kScreenHeight = 720;
-constexpr double kLongestLock = 12;    // seconds; a change that is replaced at its last moment takes about five
+constexpr double kLongestLock = 4;     // seconds; a change holds it for 2.7, a frame or two more at 10 a second
 constexpr double kLongestScene = 300;  // seconds for the autoplayer
 constexpr int kMostScenesInVoyage = 30;
 
@@ -25,6 +25,11 @@ void requireFinite(const Object& object) {
   for (const auto& child : object.children()) {
     if (child->isActive()) requireFinite(*child);
   }
+}
+
+bool isFaderOn(World& world) {
+  const auto& roots = world.top().children();
+  return std::ranges::any_of(roots, [](const auto& root) { return root->name == "fader" && root->isActive(); });
 }
 
 app::Options optionsFor(std::uint64_t seed, Random& whim) {
@@ -113,7 +118,10 @@ class Toddler {
     world.frame(seconds);
     elapsed_ += seconds;
     ++visit_.frames;
-    lockedFor_ = session_.isLocked() && !world.isPaused() ? lockedFor_ + seconds : 0;
+    // A tap in the very frame that a fade ends takes the lock again at once: that is a new change.
+    const bool isFading = isFaderOn(world);
+    const bool isNewChange = std::exchange(wasFading_, isFading) && !isFading;
+    lockedFor_ = session_.isLocked() && !world.isPaused() && !isNewChange ? lockedFor_ + seconds : 0;
     require(lockedFor_ < kLongestLock, "the lock does not free");
     require(session_.scene() == "logo" || session_.roots().size() == 1, "not exactly one root is on");
     requireFinite(world.top());
@@ -126,6 +134,7 @@ class Toddler {
   float usualRate_ = whim_.real(kFrameRates);
   double elapsed_ = 0;
   double lockedFor_ = 0;
+  bool wasFading_ = false;
 };
 
 }  // namespace

@@ -18,7 +18,9 @@ Shape Collider::shape() const {
 void Collider::onEnable() { world().physics().add(*this); }
 void Collider::onDisable() { world().physics().remove(*this); }
 
-Collider* Hits::tagged(std::string_view tag) const {
+Collider* Hits::tagged(std::string_view tag) const { return !empty() && front()->hasTag(tag) ? front() : nullptr; }
+
+Collider* Hits::taggedThrough(std::string_view tag) const {
   const auto found = std::ranges::find_if(*this, [tag](const Collider* hit) { return hit->hasTag(tag); });
   return found == end() ? nullptr : *found;
 }

@@ -13,8 +13,11 @@ class Collider;
 struct Hits : std::pmr::vector<Collider*> {
   Hits() : std::pmr::vector<Collider*>(pooledMemory()) {}
 
-  /// The first whose object bears `tag`, or null.
+  /// The one drawn in front, if its object bears `tag`, or null: whatever is in front takes a touch.
   Collider* tagged(std::string_view tag) const;
+  /// The first whose object bears `tag`, whatever is drawn over it, or null. For what lies under something held, or
+  /// what is near a point that no finger touches.
+  Collider* taggedThrough(std::string_view tag) const;
 };
 
 }  // namespace engine

@@ -9,8 +9,10 @@ void ScreenButton::update() {
   if (pointer().released && std::exchange(armed_, false) && isUnderPointer()) onClick_();
 }
 
+// Only when it is drawn in front there: whatever covers it takes the touch.
 bool ScreenButton::isUnderPointer() const {
-  return std::ranges::any_of(hitsAt(pointer().position), [this](Collider* hit) { return &hit->object() == &object(); });
+  const Hits hits = hitsAt(pointer().position);
+  return !hits.empty() && &hits.front()->object() == &object();
 }
 
 }  // namespace engine

@@ -12,10 +12,10 @@ constexpr float kMusicFadeRate = 0.5f;
 constexpr int kBearVoice = 0;
 
 /// A clip that is missing or damaged stays silent, with one warning.
-template <size_t Places, class Name, size_t Count>
-void load(std::array<const Clip*, Places>& table, const SoundTable<Name, Count>& sounds, const Clips& clips,
+template <size_t Places, class Name>
+void load(std::array<const Clip*, Places>& table, const SoundTable<Name>& sounds, const Clips& clips,
           std::set<std::string_view>& unheard) {
-  static_assert(Count <= Places);
+  static_assert(std::tuple_size_v<SoundTable<Name>> <= Places);
   for (const auto& [name, path] : sounds) {
     const Clip*& slot = table[indexOf(name)];
     slot = clips.find(path);

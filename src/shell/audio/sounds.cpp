@@ -1,10 +1,22 @@
 #include "shell/audio/sounds.h"
 
+#include <algorithm>
+
 #include "shell/common/enums.h"
 
 namespace game {
+namespace {
 
-constexpr SoundTable<Music, 7> kMusicSounds{{
+/// Whether each name has its row, in order: a row left out leaves an empty one at the end.
+template <class Name>
+constexpr bool isWhole(const SoundTable<Name>& table) {
+  return isInEnumOrder(table, &Sound<Name>::name) &&
+         std::ranges::none_of(table, &std::string_view::empty, &Sound<Name>::path);
+}
+
+}  // namespace
+
+constexpr SoundTable<Music> kMusicSounds{{
     {Music::MenuSelectTalk, "Audio/BG/MenuSelectTalk"},
     {Music::SeaLost, "Audio/BG/SeaLost"},
     {Music::Drown, "Audio/BG/Drown"},
@@ -13,17 +25,17 @@ constexpr SoundTable<Music, 7> kMusicSounds{{
     {Music::Pirates, "Audio/BG/Pirates"},
     {Music::SeahorseOctopus, "Audio/BG/SeahorseOctopus"},
 }};
-static_assert(isInEnumOrder(kMusicSounds, &Sound<Music>::name));
+static_assert(isWhole(kMusicSounds));
 
-constexpr SoundTable<Loop, 4> kLoopSounds{{
+constexpr SoundTable<Loop> kLoopSounds{{
     {Loop::ScaleRopePlus, "Audio/LP/ScaleRope+"},
     {Loop::ScaleRopeMinus, "Audio/LP/ScaleRope-"},
     {Loop::StormTornadoNoise, "Audio/LP/StormTornadoNoise"},
     {Loop::Underwater, "Audio/LP/Underwater"},
 }};
-static_assert(isInEnumOrder(kLoopSounds, &Sound<Loop>::name));
+static_assert(isWhole(kLoopSounds));
 
-constexpr SoundTable<Fx, 55> kFxSounds{{
+constexpr SoundTable<Fx> kFxSounds{{
     {Fx::BoxPickUp, "Audio/FX/Misc/BoxPickUp"},
     {Fx::BoxPutDown, "Audio/FX/Misc/BoxPutDown"},
     {Fx::BoxSparks, "Audio/FX/Misc/BoxSparks"},
@@ -80,14 +92,14 @@ constexpr SoundTable<Fx, 55> kFxSounds{{
     {Fx::BalloonBlowUp2, "Audio/FX/Misc/BalloonBlowUp2"},
     {Fx::BalloonBlowUp3, "Audio/FX/Misc/BalloonBlowUp3"},
 }};
-static_assert(isInEnumOrder(kFxSounds, &Sound<Fx>::name));
+static_assert(isWhole(kFxSounds));
 
-constexpr SoundTable<UiSound, 1> kUiSounds{{
+constexpr SoundTable<UiSound> kUiSounds{{
     {UiSound::Button, "Audio/UI/Button"},
 }};
-static_assert(isInEnumOrder(kUiSounds, &Sound<UiSound>::name));
+static_assert(isWhole(kUiSounds));
 
-constexpr SoundTable<Voice, 63> kVoiceSounds{{
+constexpr SoundTable<Voice> kVoiceSounds{{
     {Voice::StartBox_0, "Audio/VC/Bear/StartBox_0"},
     {Voice::StartBox_1, "Audio/VC/Bear/StartBox_1"},
     {Voice::Bye_Mom, "Audio/VC/Bear/Bye_Mom"},
@@ -152,6 +164,6 @@ constexpr SoundTable<Voice, 63> kVoiceSounds{{
     {Voice::Scream_9, "Audio/VC/Bear/Scream_9"},
     {Voice::Scream_10, "Audio/VC/Bear/Scream_10"},
 }};
-static_assert(isInEnumOrder(kVoiceSounds, &Sound<Voice>::name));
+static_assert(isWhole(kVoiceSounds));
 
 }  // namespace game

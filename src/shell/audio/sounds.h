@@ -7,11 +7,13 @@
 #include "shell/audio/music.h"
 
 // Every sound by name, and its clip. An enumerator's value is its place in its clip table; the rows are in sounds.cpp.
+// Each list ends with `Count`, which is no sound but the size of its table, so that a name without its row does not
+// compile.
 
 namespace game {
 
-enum class Loop { ScaleRopePlus, ScaleRopeMinus, StormTornadoNoise, Underwater };
-enum class UiSound { Button };
+enum class Loop { ScaleRopePlus, ScaleRopeMinus, StormTornadoNoise, Underwater, Count };
+enum class UiSound { Button, Count };
 
 // clang-format off
 enum class Fx {
@@ -26,6 +28,7 @@ enum class Fx {
   /* 40 */ PalmsWind, SeaStar, ShipShoots, Statues, Turtle,
   /* 45 */ Volcano, Whale, RopeScaleMinus, RopeScalePlus, Happy,
   /* 50 */ Water, ScaleNetPlus, Thunder, BalloonBlowUp2, BalloonBlowUp3,
+  /* 55 */ Count,
 };
 
 enum class Voice {
@@ -42,6 +45,7 @@ enum class Voice {
   /* 50 */ ShootCrab_3, ShootCrab_4, PiratesReaction_0, PiratesReaction_1, Scream_2,
   /* 55 */ Scream_3, Scream_4, Scream_5, Scream_6, Scream_7,
   /* 60 */ Scream_8, Scream_9, Scream_10,
+  /* 63 */ Count,
 };
 // clang-format on
 
@@ -53,13 +57,13 @@ struct Sound {
 };
 
 /// A clip table, one row a sound, in the order of its names: sounds.cpp asserts it of each.
-template <class Name, size_t Count>
-using SoundTable = std::array<Sound<Name>, Count>;
+template <class Name>
+using SoundTable = std::array<Sound<Name>, static_cast<size_t>(Name::Count)>;
 
-extern const SoundTable<Music, 7> kMusicSounds;
-extern const SoundTable<Loop, 4> kLoopSounds;
-extern const SoundTable<Fx, 55> kFxSounds;
-extern const SoundTable<UiSound, 1> kUiSounds;
-extern const SoundTable<Voice, 63> kVoiceSounds;
+extern const SoundTable<Music> kMusicSounds;
+extern const SoundTable<Loop> kLoopSounds;
+extern const SoundTable<Fx> kFxSounds;
+extern const SoundTable<UiSound> kUiSounds;
+extern const SoundTable<Voice> kVoiceSounds;
 
 }  // namespace game

@@ -85,7 +85,7 @@ void C_BalloonsPool::update() {
 // Only the balloon drawn in front of all else at the finger: a button over it takes the press alone.
 void C_BalloonsPool::f_ShootBalloon(Vec2 _mousePosition) {
   const Hits hits = hitsAt(_mousePosition);
-  if (!hits.empty() && hits.front()->hasTag("balloon")) hits.front()->object().find<C_Balloon>()->f_BlowUpBallon();
+  if (const Collider* balloon = hits.tagged("balloon")) balloon->object().find<C_Balloon>()->f_BlowUpBallon();
 }
 
 }  // namespace game

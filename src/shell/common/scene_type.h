@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A new scene goes at the end, with a row of its own in `kScenes` (shell/scene_table.h) and in the stage's builders.
+/// A new scene goes at the end, before `count`; docs/architecture.md lists the tables that then want a row.
 // clang-format off
 enum class C_Enums::SceneType {
   mainMenu, selectShip, levelSea,
@@ -12,7 +12,10 @@ enum class C_Enums::SceneType {
   levelSeahorse, levelOctopus,
   talkStart, talkCollect, talkLost, talkFishing, talkSeahorse, talkSeahorseEnd, talkOctopus, talkOctopusEnd,
   talkEnd, talkEndBox0, talkEndBox1,
+  count,  // not a scene: the size of every table of scenes
 };
 // clang-format on
+
+inline constexpr size_t kSceneCount = indexOf(SceneType::count);
 
 }  // namespace game

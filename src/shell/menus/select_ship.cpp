@@ -13,7 +13,7 @@ void choose(ShipType ship) {
   C_Audio::f_PlayFX(Fx::SelectShip);
   C_GameScenes::f_SetShipType(ship);
   C_GameScenes::f_SetBoxType(C_GameScenes::f_GetBoxType() == BoxType::box_0 ? BoxType::box_1 : BoxType::box_0);
-  C_GameScenes::f_ChangeScene(SceneType::selectShip, SceneType::talkStart, true, true);
+  C_GameScenes::f_ChangeScene(SceneType::selectShip, SceneType::talkStart, kFirstTime, kCompleted);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void C_SeaShip::f_SetFearAnimation() {
 void C_SeaShip::leaveScene() {
   const bool isVoyageOver = mc_LevelSea->f_GetCurentGameNumber() == kStopCount;
   const SceneType next = isVoyageOver ? endingFor(C_GameScenes::f_GetBoxType()) : mc_LevelSea->f_GetNextScene();
-  C_GameScenes::f_ChangeScene(SceneType::levelSea, next, true, true);
+  C_GameScenes::f_ChangeScene(SceneType::levelSea, next, kFirstTime, kCompleted);
 }
 
 }  // namespace game

@@ -49,7 +49,6 @@ class Ending : public Behaviour<EndingData, TalkScene> {
 
  private:
   void f_ResetLevel() override;
-  SceneType sceneAfterEnd() const override { return SceneType::mainMenu; }
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ GiftHolder::GiftHolder(const GiftHolderData& data, Curve hop, Handover handover)
 void GiftHolder::onPickUp() { mc_Box.sprite().sorting = {Layer::FrontalEnvironment, kAshoreOrder}; }
 
 void GiftHolder::f_CheckAnimal(const Hits& hits) {
-  if (hits.tagged(handover_.dropTag)) return f_ToPort();
+  if (hits.taggedThrough(handover_.dropTag)) return f_ToPort();
   f_ToShip();
   mc_Help->f_StartTimer();
 }

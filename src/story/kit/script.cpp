@@ -27,7 +27,7 @@ Routine Script::askForHelp(Line plea, Line promise, SceneType game) {
   co_await mc_Animal.tell(plea);
   co_await mc_Bear.tell(promise);
   co_await seconds(kPause);
-  C_GameScenes::f_ChangeScene(root().f_GetSceneType(), game, true, true);
+  C_GameScenes::f_ChangeScene(root().f_GetSceneType(), game, kFirstTime, kCompleted);
 }
 
 Routine Script::thankAndCelebrate(Line thanks) {

@@ -15,7 +15,7 @@ void SailOutShip::f_MoveOut() {
 
 void SailOutShip::leaveScene() {
   const SceneType here = object().findAbove<SceneRoot>()->f_GetSceneType();
-  C_GameScenes::f_ChangeScene(here, destination_.scene, destination_.isFirstTime, true);
+  C_GameScenes::f_ChangeScene(here, destination_.scene, destination_.isFirstTime, kCompleted);
 }
 
 void SailInShip::f_StartTilting() {

@@ -37,7 +37,7 @@ void C_TalkLostAnimal::onPickUp() {
 }
 
 void C_TalkLostAnimal::f_CheckShip(const Hits& hits) {
-  if (hits.tagged("Player")) return f_ToShip();
+  if (hits.taggedThrough("Player")) return f_ToShip();
   f_ReturnToIsland();
   mc_TalkLostHelp.f_StartTimer();
 }

@@ -15,7 +15,7 @@ void C_TalkStartMomBear::onPickUp() {
 }
 
 void C_TalkStartMomBear::f_CheckShip(const Hits& hits) {
-  if (hits.tagged("Player")) return f_ToShip();
+  if (hits.taggedThrough("Player")) return f_ToShip();
   f_ToPort();
   mc_TalkStartHelp->f_StartTimer();
 }

@@ -91,7 +91,7 @@ Routine C_OctopusRocksPool::move() {
     const float x = mh_objLanes.position().x;
     if (m_helpNumb < kTipMarks.size() && x < kTipMarks[m_helpNumb]) offerTip();
     if (x < kEndMark && !std::exchange(hasArrived_, true)) {
-      C_GameScenes::f_ChangeScene(SceneType::levelOctopus, SceneType::talkOctopusEnd, true, true);
+      C_GameScenes::f_ChangeScene(SceneType::levelOctopus, SceneType::talkOctopusEnd, kFirstTime, kCompleted);
     }
   }
 }

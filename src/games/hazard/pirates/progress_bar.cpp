@@ -1,6 +1,7 @@
 #include "games/hazard/pirates/progress_bar.h"
 
 #include "games/hazard/pirates/fruits_pool.h"
+#include "shell/game_scenes.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ bool C_PiratesProgressPirates::isWon() const { return mc_PiratesFruitsPool->f_Ge
 // Steps that overlap lose a little length, so it is the count that decides the end, and the last step fills the bar.
 Routine C_PiratesProgressPirates::increaseValue() {
   constexpr float kGrowRate = 8;
+  if (isWon()) C_GameScenes::f_WinStop();  // the pirates sail away from a game that is won
   co_await growTo(isWon() ? m_maxScaleX : length() + lengthOf(1, m_fruitsMax), kGrowRate, ease::linear);
   if (isWon()) mc_PiratesPirateShip.f_RunAway();
 }

@@ -1,11 +1,13 @@
 #include "games/hazard/weather/clear_sky.h"
 
 #include "shell/audio/audio.h"
+#include "shell/game_scenes.h"
 #include "shell/scene_root.h"
 
 namespace game {
 
 void ClearSky::f_ClearSky() {
+  C_GameScenes::f_WinStop();  // the sky clears once the game is won
   mc_Rain.f_StopRain();
   mc_SunRays.f_ShowRays();
   C_Audio::f_StopTimedLoop();

@@ -35,7 +35,6 @@ class C_LevelCollect : public Behaviour<LevelCollectData, SceneRoot> {
   void f_ResetLevel() override;
   void f_StartLevel(const SceneArgs& args) override;
   void cheer() override { mc_CollectPlayer.f_EndLevel(); }
-  SceneType sceneAfterEnd() const override { return SceneType::talkCollect; }
 };
 
 }  // namespace game

@@ -26,7 +26,9 @@ void C_DrownAnimalsPool::f_SetHappyAnimals() {
 
 void C_DrownAnimalsPool::countRescue() {
   ++m_rescuedNumber;
-  if (areAllRescued()) f_WaitEnd();
+  if (!areAllRescued()) return;
+  C_GameScenes::f_WinStop();  // Back during the last cheer still finds the stop done
+  f_WaitEnd();
 }
 
 Routine C_DrownAnimalsPool::waitEnd() {

@@ -31,7 +31,6 @@ class C_LevelFishing : public Behaviour<LevelFishingData, SceneRoot> {
   void f_ResetLevel() override;
   void f_StartLevel(const SceneArgs& args) override;
   void cheer() override { mc_FishingPlayer.f_EndLevel(); }
-  SceneType sceneAfterEnd() const override { return SceneType::talkFishing; }
 };
 
 }  // namespace game

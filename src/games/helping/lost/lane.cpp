@@ -11,7 +11,7 @@ void C_LostShip::f_MoveToEnd() {
 }
 
 void C_LostShip::leaveScene() {
-  C_GameScenes::f_ChangeScene(SceneType::levelLost, SceneType::levelVillage, true, true);
+  C_GameScenes::f_ChangeScene(SceneType::levelLost, SceneType::levelVillage, kFirstTime, kCompleted);
 }
 
 void C_LostLane::f_ResetLevel() {

@@ -63,8 +63,8 @@ Routine C_SeahorseBathyscaphe::stretch(float length) {
 void C_SeahorseBathyscaphe::useClaw() {
   const Vec2 claw = mh_objCatchPointTransf.position();
   if (!m_isHookEmpty) {
-    m_isHookEmpty = hitsAt(claw, kHouseReach).tagged("house") != nullptr;  // `carrying` then lets go
-  } else if (const Collider* material = hitsAt(claw, kMaterialReach).tagged("housePart")) {
+    m_isHookEmpty = hitsAt(claw, kHouseReach).taggedThrough("house") != nullptr;  // `carrying` then lets go
+  } else if (const Collider* material = hitsAt(claw, kMaterialReach).taggedThrough("housePart")) {
     f_PickUpPart(*material->object().find<C_SeahorseHousePart>());
   }
 }
@@ -118,7 +118,7 @@ Routine C_SeahorseBathyscaphe::putDown(C_SeahorseHousePart& part) {
   C_GameScenes::f_WinStop();
   co_await seconds(kAdmireTime);
   mc_SeahorseMaterialsPool.f_SetInactive();
-  C_GameScenes::f_ChangeScene(SceneType::levelSeahorse, SceneType::talkSeahorseEnd, true, true);
+  C_GameScenes::f_ChangeScene(SceneType::levelSeahorse, SceneType::talkSeahorseEnd, kFirstTime, kCompleted);
 }
 
 void C_SeahorseBathyscaphe::completePart(size_t partNumber) {

@@ -47,9 +47,10 @@ void C_VillagePassanger::onPickUp() {
 }
 
 void C_VillagePassanger::f_CheckHouse(const Hits& hits) {
-  const Collider* hit = hits.tagged("villageHouse");
+  const Collider* hit = hits.taggedThrough("villageHouse");
   const C_VillageHouse* house = hit ? hit->object().find<C_VillageHouse>() : nullptr;
   if (!house || !house->f_Compare(*m_passangerType)) return f_ReturnToShip();
+  C_GameScenes::f_WinStop();  // home is the goal; the thanks follow
   f_SetAnimalLayer(house->f_GetHouseNumber());
   f_GoToHouse(house->f_GetPoint());
 }

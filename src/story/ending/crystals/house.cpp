@@ -36,7 +36,7 @@ void C_TalkEndBox0_House::f_CheckBox(Vec2 point) {
 
 void C_TalkEndBox0_House::f_CheckPoint(Vec2 point) {
   // Only free spots have their colliders on.
-  const Collider* spot = hitsAt(point + C_TalkEndBox0_Crystal::kLift).tagged("crystalPoint");
+  const Collider* spot = hitsAt(point + C_TalkEndBox0_Crystal::kLift).taggedThrough("crystalPoint");
   if (spot) {
     f_CompletePoint(spot->object().find<C_TalkEndBox0_CrystalPoint>()->f_GetPointNumber());
   } else {
