@@ -61,15 +61,15 @@ void C_GameScenes::f_EndChange() {
 }
 
 void C_GameScenes::OnNext() {
+  const Change change = m_change.value();
   m_change->isSwitched = true;
-  const auto [from, to, isFirstTime, isCompleted, isSwitched] = m_change.value();
-  f_SceneOff(from);
+  f_SceneOff(change.from);
   C_Audio::f_SilenceScene();
-  const bool identical = f_CheckIfIdentical(from, to);
+  const bool identical = f_CheckIfIdentical(change.from, change.to);
   if (!identical) C_Audio::f_StopCurrentMusicBG();
-  f_IsInterShow(from, to);
-  f_SceneOn(to, isFirstTime, isCompleted);
-  if (const auto music = musicOf(to); music && (!identical || C_Audio::f_CheckIfNoMusic())) {
+  f_IsInterShow(change.from, change.to);
+  f_SceneOn(change.to, change.isFirstTime, change.isCompleted);
+  if (const auto music = musicOf(change.to); music && (!identical || C_Audio::f_CheckIfNoMusic())) {
     C_Audio::f_PlayMusicBG(*music);
   }
 }
