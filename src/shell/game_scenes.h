@@ -17,7 +17,7 @@ using AnimalTrio = std::array<PassangerType, 3>;
 inline constexpr bool kFirstTime = true;   // a fresh scene, or the first half of a story around a game
 inline constexpr bool kReturning = false;  // the hub as it was left, or the second half of such a story
 inline constexpr bool kCompleted = true;
-inline constexpr bool kNotCompleted = false;  // only Back, from a stop that is not won
+inline constexpr bool kNotCompleted = false;  // a stop left by Back before it was won
 
 /// A start somewhere other than the menu, for trying a scene out.
 struct Shortcut {

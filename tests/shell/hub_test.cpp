@@ -47,7 +47,7 @@ TEST(Hub, SixStopsEarnTheirIconsAndLeadThroughDuskToTheEndingOfTheBox) {
       EXPECT_THAT(marker.position().x, testing::AllOf(testing::Gt(0.5f), testing::Lt(1)));
 
       const int icon = icons.at(game.scene());
-      returnToHub(game, true);
+      returnToHub(game, kCompleted);
       game.wait(1.8);
       EXPECT_FALSE(marker.isActive());
       EXPECT_EQ(shownBy(game, "slot_" + number)->name, "hub/tasks/task" + std::to_string(icon));
@@ -68,7 +68,7 @@ TEST(Hub, AtTheLighthouseDuskHasTimeToTurnAndTheShipSailsInFrontOfTheTowerAndPas
   Game game({.scene = "levelSea", .ship = 2});
   for (int stop = 0; stop < 6; ++stop) {
     sailToNextScene(game);
-    returnToHub(game, true);
+    returnToHub(game, kCompleted);
   }
   const Vec2 knob = game.object("leverKnob").position();
   game.drag(knob, knob + Vec2{0, 0.9f});
@@ -92,10 +92,10 @@ TEST(Hub, AtTheLighthouseDuskHasTimeToTurnAndTheShipSailsInFrontOfTheTowerAndPas
 
 TEST(Hub, BackFromAStopSailsToItAgainAndEarnsNothing) {
   Game game({.scene = "levelDrown"});
-  returnToHub(game, true);
+  returnToHub(game, kCompleted);
   sailToNextScene(game);
   const std::string_view second = game.scene();
-  returnToHub(game, false);
+  returnToHub(game, kNotCompleted);
   EXPECT_NEAR(sailed(game), 6, 0.02);
   EXPECT_EQ(shownBy(game, "slot_1"), nullptr);
   sailToNextScene(game);
@@ -113,7 +113,7 @@ TEST(Hub, EachTroubleHasItsArrivalWhichLeavesNoTraceOnTheReturn) {
                               Case{"levelStorm", 2, true, true}}) {
     SCOPED_TRACE(arrival.scene);
     Game game({.scene = arrival.scene});
-    returnToHub(game, false);
+    returnToHub(game, kNotCompleted);
     const Renderer& weather = game.the<C_SeaWeatherFadder>().sceneData().mh_objWeatherFadderSprRend;
     ASSERT_TRUE(game.waitUntil([&] { return sailed(game) == 8; }, kLongestLeg));
     const double arrived = game.time();
@@ -126,7 +126,7 @@ TEST(Hub, EachTroubleHasItsArrivalWhichLeavesNoTraceOnTheReturn) {
     EXPECT_NEAR(game.time() - arrived, arrival.leavesAfter + kChangeTime, 0.1);
     EXPECT_EQ(weather.color.a > 0.5f, arrival.darkens);
 
-    returnToHub(game, false);
+    returnToHub(game, kNotCompleted);
     EXPECT_EQ(weather.color.a, 0);
     EXPECT_EQ(game.object("ship_0").position(), Vec3{0});
     EXPECT_EQ(game.object("ship_0").localScale(), Vec3{1});
@@ -139,7 +139,7 @@ TEST(Hub, EachTroubleHasItsArrivalWhichLeavesNoTraceOnTheReturn) {
 
 TEST(Hub, CubAndBoxKeepNeitherTiltNorShrinkingForTheNextVoyage) {
   Game game({.scene = "talkOctopus"});
-  returnToHub(game, false);
+  returnToHub(game, kNotCompleted);
   const float size = game.object("cub").scale().x;
   sailToNextScene(game);
   game.jumpTo(levelSea, ShipType::ship_3);
@@ -221,7 +221,7 @@ TEST(Lever, ADragUnderWayWhenTheHubIsLeftIsOverAtTheReturn) {
   game.move(knob + Vec2{0, 0.5f});
   sailToNextScene(game);
   game.release();
-  returnToHub(game, false);
+  returnToHub(game, kNotCompleted);
   game.drag({0.5f, 0.5f}, knob + Vec2{0, 0.1f});
   EXPECT_EQ(game.the<C_Speedo>().f_GetSpeed(), 0.5f);
 }
