@@ -4,6 +4,7 @@
 #include "games/helping/drown/animal.h"
 #include "games/helping/fishing/fish.h"
 #include "games/helping/seahorse/house_part.h"
+#include "story/ending/crystals/house.h"
 #include "support/game.h"
 
 namespace tests {
@@ -30,59 +31,103 @@ class Mover {
     for (size_t i = 0; i < things_.size(); ++i) {
       const std::optional<Vec2> now =
           things_[i]->isActive() ? std::optional(Vec2(things_[i]->position())) : std::nullopt;
-      if (now && was_[i]) longest = std::max(longest, distance2D(*was_[i], *now));
+      if (now && was_[i]) {
+        longest = std::max(longest, distance2D(*was_[i], *now));
+        travelled += distance2D(*was_[i], *now);
+      }
       was_[i] = now;
     }
   }
 
   float longest = 0;
+  float travelled = 0;
 
  private:
   std::vector<const Object*> things_;
   std::vector<std::optional<Vec2>> was_;
 };
 
-/// Carries the thing under `from` to `to` and lets go there; then gives the longest one-frame move of `thing`.
-float longestStepAfterDrop(Game& game, Vec2 from, Vec2 to, const Object& thing) {
-  constexpr int kMoves = 10;
+/// Takes the thing under `from` with a finger that moves 0.02 units a frame to `to`, and lets go there. Gives the
+/// moves of `things`, from the press until they have settled.
+Mover followDrag(Game& game, Vec2 from, Vec2 to, std::vector<const Object*> things) {
+  constexpr float kFingerStep = 0.02f;  // units a frame
+  Mover mover(std::move(things));
+  mover.frame();
   game.press(from);
-  for (int i = 1; i <= kMoves; ++i) game.move(lerp(from, to, static_cast<float>(i) / kMoves));
-  Vec2 was = thing.position();
+  mover.frame();
+  const int moves = static_cast<int>(std::ceil(distance2D(from, to) / kFingerStep));
+  for (int i = 1; i <= moves; ++i) {
+    game.move(lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
+    mover.frame();
+  }
   game.release();
-  float longest = 0;
   for (double watched = 0; watched < kWatched; watched += game.frameTime()) {
-    longest = std::max(longest, distance2D(was, thing.position()));
-    was = thing.position();
+    mover.frame();
     game.step();
   }
-  return longest;
+  mover.frame();
+  return mover;
 }
 
-TEST(SmoothMoves, ADroppedThingGlidesIntoItsHopHomeOrAboard) {
+bool canBeTaken(Game& game, std::string_view tag) {
+  const auto holders = C_GameScenes::f_GetRoot(C_GameScenes::f_GetSceneType()).object().findAll<DragHolder>();
+  const bool isFree = holders.empty() || holders[0]->canBePickedUp() || holders[0]->f_GetDeliveryState();
+  return isFree && !game.tagged(tag).empty();
+}
+
+/// Delivers the box to whoever waits for it, which opens the crystals' box.
+void deliver(Game& game) {
+  ASSERT_TRUE(game.waitUntil([&] { return canBeTaken(game, "box"); }, 20));
+  game.drag(centreOfTagged(game, "box"), centreOfTagged(game, "animal"));
+  ASSERT_TRUE(game.waitUntil([&] { return !game.tagged("crystal").empty(); }, 3));
+}
+
+TEST(SmoothMoves, WhatAFingerTakesStaysWithItAndGlidesIntoItsHopHomeOrPlace) {
   struct Case {
     const char* scene;
-    const char* thing;
+    const char* thing;  // or else all that bear the tag, which lie one over another
     const char* pickTag;
     std::function<Vec2(Game&)> dropAt;
+    std::function<void(Game&)> before = [](Game&) {};
   };
   const Vec2 openSky{0.3f, 0.8f};
+  const auto sky = [openSky](Game&) { return openSky; };
+  const auto toTagged = [](const char* tag) { return [tag](Game& game) { return centreOfTagged(game, tag); }; };
+  const auto freeSpot = [](Game& game) {
+    const auto& house = game.the<C_TalkEndBox0_House>();
+    return Vec2(house.f_GetPointTransf(0).position()) - C_TalkEndBox0_Crystal::kLift;
+  };
   const std::vector<Case> cases{
-      {"levelVillage", "objMouse", "passanger", [](Game& game) { return centreOfTagged(game, "villageHouse"); }},
+      {"levelVillage", "objMouse", "passanger", toTagged("villageHouse")},  // it does not live in the first house
       {"levelVillage", "objMouse", "passanger",
        [](Game&) {
          return Vec2{1.2f, -0.85f};
        }},
-      {"talkStart", "box", "box", [openSky](Game&) { return openSky; }},
-      {"talkStart", "box", "box", [](Game& game) { return centreOfTagged(game, "Player"); }},
+      {"talkStart", "box", "box", sky},
+      {"talkStart", "box", "box", toTagged("Player")},
+      {"talkEndBox0", "box", "box", sky},
+      {"talkEndBox0", "box", "box", toTagged("animal")},
+      {"talkEndBox1", "box", "box", sky},
+      {"talkEndBox1", "box", "box", toTagged("animal")},
+      {"talkEndBox0", nullptr, "crystal", sky, deliver},
+      {"talkEndBox0", nullptr, "crystal", freeSpot, deliver},
   };
   for (const Case& drop : cases) {
-    Game game({.scene = drop.scene});  // the mouse does not live in the first house
-    game.wait(0.5);
+    Game game({.scene = drop.scene});
+    drop.before(game);
+    ASSERT_TRUE(game.waitUntil([&] { return canBeTaken(game, drop.pickTag); }, 20)) << drop.scene;
+    const Vec2 from = centreOfTagged(game, drop.pickTag);
     const Vec2 to = drop.dropAt(game);
-    SCOPED_TRACE(testing::Message() << drop.scene << ", dropped at " << testing::PrintToString(to));
-    const float longest = longestStepAfterDrop(game, centreOfTagged(game, drop.pickTag), to, game.object(drop.thing));
-    EXPECT_LT(longest, kLongestStep);
-    EXPECT_GT(longest, 0) << "it has moved";
+    SCOPED_TRACE(testing::Message() << drop.scene << ", " << drop.pickTag << " dropped at "
+                                    << testing::PrintToString(to));
+    std::vector<const Object*> things;
+    if (drop.thing) things.push_back(&game.object(drop.thing));
+    for (const Collider* tagged : game.tagged(drop.pickTag)) {
+      if (!drop.thing) things.push_back(&tagged->object());
+    }
+    const Mover moves = followDrag(game, from, to, things);
+    EXPECT_LT(moves.longest, kLongestStep);
+    EXPECT_GT(moves.travelled, 0.2f) << "it has moved";
   }
 }
 

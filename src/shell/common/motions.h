@@ -41,6 +41,12 @@ class DrawIn {
   float step_ = 0;
 };
 
+/// The rate of a motion over `distance` that takes `1 / rate` seconds, or longer, so as to average at most `speed`
+/// units a second: far things come from far at a pace that the eye can follow.
+inline float rateWithin(float rate, float distance, float speed) {
+  return std::min(rate, speed / std::max(distance, kArrived));
+}
+
 /// Draws `object` in onto `target()`, which may move, as `DrawIn` does; it goes on in the frame after it is there.
 template <class Target>
 Routine drawIn(Object& object, Target target, float rate) {

@@ -72,8 +72,7 @@ Routine C_DrownAnimal::getRescued() {
   const Vec3 deck = mc_DrownShipPoints.f_GetFreePoint();
   mh_skelAnimation.setToSetupPose();  // or its ring and ripples would fade out on deck
   TrackEntry happy = mh_skelAnimation.play("happy");
-  const float rate =
-      std::min(kStepAboardRate, kStepAboardSpeed / std::max(distance2D(object().position(), deck), kArrived));
+  const float rate = rateWithin(kStepAboardRate, distance2D(object().position(), deck), kStepAboardSpeed);
   co_await slide(object(), object().position(), deck, rate, ease::smooth);
   co_await happy;
   mh_skelAnimation.loop("idle");
