@@ -4,6 +4,8 @@
 #include "games/helping/drown/animal.h"
 #include "games/helping/fishing/fish.h"
 #include "games/helping/seahorse/house_part.h"
+#include "shell/common/scene_type.h"
+#include "shell/voyage/level_sea.h"
 #include "story/ending/crystals/house.h"
 #include "support/game.h"
 
@@ -206,6 +208,78 @@ TEST(SmoothMoves, TheNetCatchesOnlyWhereItAndItsCatchAreInView) {
       120));
   EXPECT_GT(caught, 0);
   EXPECT_LE(furthest, edge);
+}
+
+/// Sails the six stops, each won at once, to the start of the last leg.
+void sailToTheLastLeg(Game& game) {
+  constexpr double kLongestLeg = 30;  // seconds
+  for (int stop = 0; stop < 6; ++stop) {
+    ASSERT_TRUE(game.waitUntil([&] { return game.scene() != "levelSea"; }, kLongestLeg));
+    C_GameScenes::f_ChangeScene(C_GameScenes::f_GetSceneType(), SceneType::levelSea, false, true);
+    ASSERT_TRUE(game.waitUntil([&] { return game.scene() == "levelSea" && !game.isLocked(); }, kLongestLeg));
+  }
+}
+
+/// Follows the speed of a thing along x; `longestStep` is its largest change from one frame to the next.
+class Speedometer {
+ public:
+  explicit Speedometer(const Object& thing) : thing_(thing), was_(thing.position().x) {}
+
+  void frame(double frameTime) {
+    const float now = static_cast<float>((thing_.position().x - was_) / frameTime);
+    if (speed_) longestStep = std::max(longestStep, std::abs(now - *speed_));
+    speed_ = now;
+    was_ = thing_.position().x;
+  }
+
+  float longestStep = 0;
+
+ private:
+  const Object& thing_;
+  float was_;
+  std::optional<float> speed_;
+};
+
+/// The world x span of all that the ship shows: hull, sail, cub and box.
+Rect wholeShip(const Object& ship) {
+  Rect whole{Vec2(ship.position()), Vec2(ship.position())};
+  for (const Renderer* part : ship.findAll<Renderer>()) {
+    if (part->isActive()) whole = whole.joined(part->drawnBounds());
+  }
+  return whole;
+}
+
+// At full lever, the sea comes to a stop and the cub's ship sets off without a change of speed that the eye would
+// see as a jolt, and the whole ship is in sight until the ending is asked for, on the narrowest screen and the widest.
+TEST(SmoothMoves, TheLastLegEasesToItsStopAndTheCubIsSeenUntilTheEnd) {
+  constexpr float kLongestSpeedStep = 0.1f;  // units a second, from one frame to the next
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Game game({.width = width, .height = height, .scene = "levelSea"});
+    sailToTheLastLeg(game);
+    const Vec2 knob = game.object("leverKnob").position();
+    game.drag(knob, knob + Vec2{0, 0.9f});
+    const Object& sea = game.object("lanes");
+    const Object& ship = game.the<C_SeaShipsPool>().f_GetCurrentShip().object();
+    const float edge = game.world().screen().halfWidth();
+
+    Speedometer seaSpeeds(sea);
+    Speedometer shipSpeeds(ship);
+    float furthestOut = -edge;  // of the ship's ends, either way from the middle
+    for (double sailed = 0; !game.isLocked(); sailed += game.frameTime()) {
+      ASSERT_LT(sailed, 30) << "the ending is asked for";
+      game.step();
+      seaSpeeds.frame(game.frameTime());
+      shipSpeeds.frame(game.frameTime());
+      const Rect shown = wholeShip(ship);
+      furthestOut = std::max({furthestOut, shown.max.x, -shown.min.x});
+    }
+    EXPECT_FLOAT_EQ(sea.position().x, -C_SeaLanes::kVoyageLength);
+    EXPECT_GT(ship.position().x, 0.5f) << "the ship has set off";
+    EXPECT_LT(seaSpeeds.longestStep, kLongestSpeedStep);
+    EXPECT_LT(shipSpeeds.longestStep, kLongestSpeedStep);
+    EXPECT_LE(furthestOut, edge);
+  }
 }
 
 }  // namespace
