@@ -220,6 +220,22 @@ void sailToTheLastLeg(Game& game) {
   }
 }
 
+/// The first sprite that is on and shows that picture.
+const Sprite& spriteOf(Game& game, std::string_view picture) {
+  for (const Sprite* sprite : game.world().top().findAll<Sprite>()) {
+    if (sprite->isActive() && sprite->picture && sprite->picture->name == picture) return *sprite;
+  }
+  throw std::out_of_range("nothing that is on shows " + std::string(picture));
+}
+
+/// Whether any sprite in sight that shows that picture overlaps `area`.
+bool anyOverlaps(Game& game, std::string_view picture, const Rect& area) {
+  return std::ranges::any_of(game.world().top().findAll<Sprite>(), [&](const Sprite* sprite) {
+    return sprite->isVisible() && sprite->picture && sprite->picture->name == picture &&
+           sprite->bounds().overlaps(area);
+  });
+}
+
 /// Follows the speed of a thing along x; `longestStep` is its largest change from one frame to the next.
 class Speedometer {
  public:
@@ -266,6 +282,9 @@ TEST(SmoothMoves, TheLastLegEasesToItsStopAndTheCubIsSeenUntilTheEnd) {
     Speedometer seaSpeeds(sea);
     Speedometer shipSpeeds(ship);
     float furthestOut = -edge;  // of the ship's ends, either way from the middle
+    const Renderer& fog = game.the<C_NightSky>().sceneData().mh_objFog;
+    const Sprite& moon = spriteOf(game, "sea/moon");
+    int balloonsOnTheMoon = 0;  // frames of the dusk
     for (double sailed = 0; !game.isLocked(); sailed += game.frameTime()) {
       ASSERT_LT(sailed, 30) << "the ending is asked for";
       game.step();
@@ -273,12 +292,14 @@ TEST(SmoothMoves, TheLastLegEasesToItsStopAndTheCubIsSeenUntilTheEnd) {
       shipSpeeds.frame(game.frameTime());
       const Rect shown = wholeShip(ship);
       furthestOut = std::max({furthestOut, shown.max.x, -shown.min.x});
+      if (fog.color.a > 0 && anyOverlaps(game, "hub/passing/airBalloon", moon.bounds())) ++balloonsOnTheMoon;
     }
     EXPECT_FLOAT_EQ(sea.position().x, -C_SeaLanes::kVoyageLength);
     EXPECT_GT(ship.position().x, 0.5f) << "the ship has set off";
     EXPECT_LT(seaSpeeds.longestStep, kLongestSpeedStep);
     EXPECT_LT(shipSpeeds.longestStep, kLongestSpeedStep);
     EXPECT_LE(furthestOut, edge);
+    EXPECT_EQ(balloonsOnTheMoon, 0);
   }
 }
 
