@@ -105,6 +105,8 @@ TEST(SmoothMoves, WhatAFingerTakesStaysWithItAndGlidesIntoItsHopHomeOrPlace) {
        [](Game&) {
          return Vec2{1.2f, -0.85f};
        }},
+      {"talkLost", nullptr, "passanger", sky},
+      {"talkLost", nullptr, "passanger", toTagged("Player")},
       {"talkStart", "box", "box", sky},
       {"talkStart", "box", "box", toTagged("Player")},
       {"talkEndBox0", "box", "box", sky},
