@@ -6,7 +6,7 @@
 namespace tests {
 namespace {
 
-constexpr double kStepAboard = 0.25;  // seconds from the rope's end to its deck spot
+constexpr double kStepAboard = 0.4;  // seconds from the rope's end to its deck spot, the furthest included
 
 bool isRopeBusy(Game& game) { return game.the<C_DrownLifeBuoy>().isBusy(); }
 

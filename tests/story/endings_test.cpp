@@ -86,6 +86,7 @@ TEST_F(Crystals, OneDroppedOffTheHouseOrOnAFilledSpotGoesBackAndTheHintReturns) 
   EXPECT_EQ(game.timesHeard("CrystalPutDown"), 2);
   EXPECT_THAT(game.tagged("crystalPoint"), testing::IsEmpty());
   ASSERT_EQ(game.tagged("crystal").size(), 4);
+  game.wait(0.6);  // they glide back into their seats
   for (const Collider* crystal : game.tagged("crystal")) EXPECT_EQ(crystal->object().localPosition(), Vec3{0});
   EXPECT_TRUE(waitForHand(game, 6));
 }

@@ -1,6 +1,12 @@
 // What the child has just let go of, or brought aboard, moves on from where it was: nothing jumps in one frame.
 
+#include "games/helping/collect/item.h"
 #include "games/helping/drown/animal.h"
+#include "games/helping/fishing/fish.h"
+#include "games/helping/seahorse/house_part.h"
+#include "shell/common/scene_type.h"
+#include "shell/voyage/level_sea.h"
+#include "story/ending/crystals/house.h"
 #include "support/game.h"
 
 namespace tests {
@@ -11,47 +17,121 @@ constexpr double kWatched = 1.5;      // seconds after the child lets go
 
 Vec2 centreOfTagged(Game& game, std::string_view tag) { return centreOf(*game.tagged(tag).at(0)); }
 
-/// Carries the thing under `from` to `to` and lets go there; then gives the longest one-frame move of `thing`.
-float longestStepAfterDrop(Game& game, Vec2 from, Vec2 to, const Object& thing) {
-  constexpr int kMoves = 10;
-  game.press(from);
-  for (int i = 1; i <= kMoves; ++i) game.move(lerp(from, to, static_cast<float>(i) / kMoves));
-  Vec2 was = thing.position();
-  game.release();
-  float longest = 0;
-  for (double watched = 0; watched < kWatched; watched += game.frameTime()) {
-    longest = std::max(longest, distance2D(was, thing.position()));
-    was = thing.position();
-    game.step();
-  }
-  return longest;
+template <class T>
+std::vector<const Object*> objectsOf(Game& game) {
+  std::vector<const Object*> found;
+  for (const T* thing : game.world().top().findAll<T>()) found.push_back(&thing->object());
+  return found;
 }
 
-TEST(SmoothMoves, ADroppedThingGlidesIntoItsHopHomeOrAboard) {
+/// Follows each of `things` frame by frame while it is on; `longest` is the largest move of one in one frame.
+class Mover {
+ public:
+  explicit Mover(std::vector<const Object*> things) : things_(std::move(things)), was_(things_.size()) {}
+
+  void frame() {
+    for (size_t i = 0; i < things_.size(); ++i) {
+      const std::optional<Vec2> now =
+          things_[i]->isActive() ? std::optional(Vec2(things_[i]->position())) : std::nullopt;
+      if (now && was_[i]) {
+        longest = std::max(longest, distance2D(*was_[i], *now));
+        travelled += distance2D(*was_[i], *now);
+      }
+      was_[i] = now;
+    }
+  }
+
+  float longest = 0;
+  float travelled = 0;
+
+ private:
+  std::vector<const Object*> things_;
+  std::vector<std::optional<Vec2>> was_;
+};
+
+/// Takes the thing under `from` with a finger that moves 0.02 units a frame to `to`, and lets go there. Gives the
+/// moves of `things`, from the press until they have settled.
+Mover followDrag(Game& game, Vec2 from, Vec2 to, std::vector<const Object*> things) {
+  constexpr float kFingerStep = 0.02f;  // units a frame
+  Mover mover(std::move(things));
+  mover.frame();
+  game.press(from);
+  mover.frame();
+  const int moves = static_cast<int>(std::ceil(distance2D(from, to) / kFingerStep));
+  for (int i = 1; i <= moves; ++i) {
+    game.move(lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
+    mover.frame();
+  }
+  game.release();
+  for (double watched = 0; watched < kWatched; watched += game.frameTime()) {
+    mover.frame();
+    game.step();
+  }
+  mover.frame();
+  return mover;
+}
+
+bool canBeTaken(Game& game, std::string_view tag) {
+  const auto holders = C_GameScenes::f_GetRoot(C_GameScenes::f_GetSceneType()).object().findAll<DragHolder>();
+  const bool isFree = holders.empty() || holders[0]->canBePickedUp() || holders[0]->f_GetDeliveryState();
+  return isFree && !game.tagged(tag).empty();
+}
+
+/// Delivers the box to whoever waits for it, which opens the crystals' box.
+void deliver(Game& game) {
+  ASSERT_TRUE(game.waitUntil([&] { return canBeTaken(game, "box"); }, 20));
+  game.drag(centreOfTagged(game, "box"), centreOfTagged(game, "animal"));
+  ASSERT_TRUE(game.waitUntil([&] { return !game.tagged("crystal").empty(); }, 3));
+}
+
+TEST(SmoothMoves, WhatAFingerTakesStaysWithItAndGlidesIntoItsHopHomeOrPlace) {
   struct Case {
     const char* scene;
-    const char* thing;
+    const char* thing;  // or else all that bear the tag, which lie one over another
     const char* pickTag;
     std::function<Vec2(Game&)> dropAt;
+    std::function<void(Game&)> before = [](Game&) {};
   };
   const Vec2 openSky{0.3f, 0.8f};
+  const auto sky = [openSky](Game&) { return openSky; };
+  const auto toTagged = [](const char* tag) { return [tag](Game& game) { return centreOfTagged(game, tag); }; };
+  const auto freeSpot = [](Game& game) {
+    const auto& house = game.the<C_TalkEndBox0_House>();
+    return Vec2(house.f_GetPointTransf(0).position()) - C_TalkEndBox0_Crystal::kLift;
+  };
   const std::vector<Case> cases{
-      {"levelVillage", "objMouse", "passanger", [](Game& game) { return centreOfTagged(game, "villageHouse"); }},
+      {"levelVillage", "objMouse", "passanger", toTagged("villageHouse")},  // it does not live in the first house
       {"levelVillage", "objMouse", "passanger",
        [](Game&) {
          return Vec2{1.2f, -0.85f};
        }},
-      {"talkStart", "box", "box", [openSky](Game&) { return openSky; }},
-      {"talkStart", "box", "box", [](Game& game) { return centreOfTagged(game, "Player"); }},
+      {"talkLost", nullptr, "passanger", sky},
+      {"talkLost", nullptr, "passanger", toTagged("Player")},
+      {"talkStart", "box", "box", sky},
+      {"talkStart", "box", "box", toTagged("Player")},
+      {"talkEndBox0", "box", "box", sky},
+      {"talkEndBox0", "box", "box", toTagged("animal")},
+      {"talkEndBox1", "box", "box", sky},
+      {"talkEndBox1", "box", "box", toTagged("animal")},
+      {"talkEndBox0", nullptr, "crystal", sky, deliver},
+      {"talkEndBox0", nullptr, "crystal", freeSpot, deliver},
   };
   for (const Case& drop : cases) {
-    Game game({.scene = drop.scene});  // the mouse does not live in the first house
-    game.wait(0.5);
+    Game game({.scene = drop.scene});
+    drop.before(game);
+    ASSERT_TRUE(game.waitUntil([&] { return canBeTaken(game, drop.pickTag); }, 20)) << drop.scene;
+    const Vec2 from = centreOfTagged(game, drop.pickTag);
     const Vec2 to = drop.dropAt(game);
-    SCOPED_TRACE(testing::Message() << drop.scene << ", dropped at " << testing::PrintToString(to));
-    const float longest = longestStepAfterDrop(game, centreOfTagged(game, drop.pickTag), to, game.object(drop.thing));
-    EXPECT_LT(longest, kLongestStep);
-    EXPECT_GT(longest, 0) << "it has moved";
+    SCOPED_TRACE(testing::Message() << drop.scene << ", " << drop.pickTag << " dropped at "
+                                    << testing::PrintToString(to));
+    std::vector<const Object*> things;
+    if (drop.thing) things.push_back(&game.object(drop.thing));
+    for (const Collider* tagged : game.tagged(drop.pickTag)) {
+      if (!drop.thing) things.push_back(&tagged->object());
+    }
+    const Mover moves = followDrag(game, from, to, things);
+    EXPECT_LT(moves.longest, kLongestStep);
+    EXPECT_GT(moves.travelled, 0.2f) << "it has moved";
   }
 }
 
@@ -73,6 +153,156 @@ TEST(SmoothMoves, ARescuedAnimalStepsFromTheRopeOntoTheDeck) {
   ASSERT_GT(settled, 0) << "rescued";
   EXPECT_THAT(cat.position(), IsNear(game.object("seat").position(), 0.001f));
   EXPECT_LT(longest, kLongestStep);
+}
+
+// The autoplayer plays each scene to its end, so that every one of the things is caught.
+TEST(SmoothMoves, ACaughtThingGlidesIntoWhatCatchesIt) {
+  struct Case {
+    const char* scene;
+    std::function<std::vector<const Object*>(Game&)> caught;
+  };
+  const std::vector<Case> cases{
+      {"levelFishing", objectsOf<C_FishingFish>},
+      {"levelDrown", objectsOf<C_DrownAnimal>},
+      {"levelCollect", objectsOf<C_CollectItem>},
+      {"levelSeahorse", objectsOf<C_SeahorseHousePart>},
+  };
+  constexpr double kLongestGame = 120;  // seconds
+  for (const Case& play : cases) {
+    SCOPED_TRACE(play.scene);
+    Game game({.scene = play.scene});
+    game.step();
+    const std::vector<const Object*> caught = play.caught(game);
+    ASSERT_FALSE(caught.empty());
+    Mover mover(caught);
+    EXPECT_TRUE(game.playUntil(
+        [&] {
+          mover.frame();
+          return game.scene() != play.scene;
+        },
+        kLongestGame))
+        << "won";
+    EXPECT_LT(mover.longest, kLongestStep);
+  }
+}
+
+TEST(SmoothMoves, TheNetCatchesOnlyWhereItAndItsCatchAreInView) {
+  Game game({.width = 1024, .height = 768, .scene = "levelFishing"});  // 4:3, the narrowest
+  const float edge = game.world().screen().halfWidth();
+  const Sprite& net = *game.object("mesh").find<Sprite>();
+  float furthest = -edge;  // x of what the net shows or holds, either way from the middle
+  int caught = 0;
+  EXPECT_TRUE(game.playUntil(
+      [&] {
+        const auto beyond = [&](const Renderer& drawn) {
+          const Rect bounds = drawn.bounds();
+          furthest = std::max({furthest, bounds.max.x, -bounds.min.x});
+        };
+        if (net.picture) beyond(net);
+        for (C_FishingFish* fish : game.world().top().findAll<C_FishingFish>()) {
+          const Skeleton& body = *fish->object().findAll<Skeleton>().at(0);
+          if (!fish->object().isActive() || !body.isPlaying("catch")) continue;
+          beyond(body);
+          ++caught;
+        }
+        return game.scene() != "levelFishing";
+      },
+      120));
+  EXPECT_GT(caught, 0);
+  EXPECT_LE(furthest, edge);
+}
+
+/// Sails the six stops, each won at once, to the start of the last leg.
+void sailToTheLastLeg(Game& game) {
+  constexpr double kLongestLeg = 30;  // seconds
+  for (int stop = 0; stop < 6; ++stop) {
+    ASSERT_TRUE(game.waitUntil([&] { return game.scene() != "levelSea"; }, kLongestLeg));
+    C_GameScenes::f_ChangeScene(C_GameScenes::f_GetSceneType(), SceneType::levelSea, false, true);
+    ASSERT_TRUE(game.waitUntil([&] { return game.scene() == "levelSea" && !game.isLocked(); }, kLongestLeg));
+  }
+}
+
+/// The first sprite that is on and shows that picture.
+const Sprite& spriteOf(Game& game, std::string_view picture) {
+  for (const Sprite* sprite : game.world().top().findAll<Sprite>()) {
+    if (sprite->isActive() && sprite->picture && sprite->picture->name == picture) return *sprite;
+  }
+  throw std::out_of_range("nothing that is on shows " + std::string(picture));
+}
+
+/// Whether any sprite in sight that shows that picture overlaps `area`.
+bool anyOverlaps(Game& game, std::string_view picture, const Rect& area) {
+  return std::ranges::any_of(game.world().top().findAll<Sprite>(), [&](const Sprite* sprite) {
+    return sprite->isVisible() && sprite->picture && sprite->picture->name == picture &&
+           sprite->bounds().overlaps(area);
+  });
+}
+
+/// Follows the speed of a thing along x; `longestStep` is its largest change from one frame to the next.
+class Speedometer {
+ public:
+  explicit Speedometer(const Object& thing) : thing_(thing), was_(thing.position().x) {}
+
+  void frame(double frameTime) {
+    const float now = static_cast<float>((thing_.position().x - was_) / frameTime);
+    if (speed_) longestStep = std::max(longestStep, std::abs(now - *speed_));
+    speed_ = now;
+    was_ = thing_.position().x;
+  }
+
+  float longestStep = 0;
+
+ private:
+  const Object& thing_;
+  float was_;
+  std::optional<float> speed_;
+};
+
+/// The world x span of all that the ship shows: hull, sail, cub and box.
+Rect wholeShip(const Object& ship) {
+  Rect whole{Vec2(ship.position()), Vec2(ship.position())};
+  for (const Renderer* part : ship.findAll<Renderer>()) {
+    if (part->isActive()) whole = whole.joined(part->drawnBounds());
+  }
+  return whole;
+}
+
+// At full lever, the sea comes to a stop and the cub's ship sets off without a change of speed that the eye would
+// see as a jolt, and the whole ship is in sight until the ending is asked for, on the narrowest screen and the widest.
+TEST(SmoothMoves, TheLastLegEasesToItsStopAndTheCubIsSeenUntilTheEnd) {
+  constexpr float kLongestSpeedStep = 0.1f;  // units a second, from one frame to the next
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Game game({.width = width, .height = height, .scene = "levelSea"});
+    sailToTheLastLeg(game);
+    const Vec2 knob = game.object("leverKnob").position();
+    game.drag(knob, knob + Vec2{0, 0.9f});
+    const Object& sea = game.object("lanes");
+    const Object& ship = game.the<C_SeaShipsPool>().f_GetCurrentShip().object();
+    const float edge = game.world().screen().halfWidth();
+
+    Speedometer seaSpeeds(sea);
+    Speedometer shipSpeeds(ship);
+    float furthestOut = -edge;  // of the ship's ends, either way from the middle
+    const Renderer& fog = game.the<C_NightSky>().sceneData().mh_objFog;
+    const Sprite& moon = spriteOf(game, "sea/moon");
+    int balloonsOnTheMoon = 0;  // frames of the dusk
+    for (double sailed = 0; !game.isLocked(); sailed += game.frameTime()) {
+      ASSERT_LT(sailed, 30) << "the ending is asked for";
+      game.step();
+      seaSpeeds.frame(game.frameTime());
+      shipSpeeds.frame(game.frameTime());
+      const Rect shown = wholeShip(ship);
+      furthestOut = std::max({furthestOut, shown.max.x, -shown.min.x});
+      if (fog.color.a > 0 && anyOverlaps(game, "hub/passing/airBalloon", moon.bounds())) ++balloonsOnTheMoon;
+    }
+    EXPECT_FLOAT_EQ(sea.position().x, -C_SeaLanes::kVoyageLength);
+    EXPECT_GT(ship.position().x, 0.5f) << "the ship has set off";
+    EXPECT_LT(seaSpeeds.longestStep, kLongestSpeedStep);
+    EXPECT_LT(shipSpeeds.longestStep, kLongestSpeedStep);
+    EXPECT_LE(furthestOut, edge);
+    EXPECT_EQ(balloonsOnTheMoon, 0);
+  }
 }
 
 }  // namespace

@@ -22,7 +22,12 @@ void AimedRope::update() {
   f_ScaleRope(f_GetDistance());
 }
 
-float AimedRope::f_GetAngle() const { return aimAngle(mh_objRopeTransf.position(), pointer().position); }
+float AimedRope::f_GetAngle() const { return aimAngle(mh_objRopeTransf.position(), aim()); }
+
+Vec2 AimedRope::aim() const {
+  const float side = screen().halfWidth() - m_edgeMargin;
+  return {std::clamp(pointer().position.x, -side, side), pointer().position.y};
+}
 
 Routine AimedRope::stretch(float ropeScale) {
   const Vec3 target{1, ropeScale, 1};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/common/game.h"
+#include "shell/common/motions.h"
 
 namespace game {
 
@@ -8,6 +8,8 @@ struct AimedRopeData {
   Object& mh_objRopeTransf;    // hangs down its local -y from the anchor, and is scaled to its length
   Skeleton& mh_skelAnimation;  // the cub, who works it
   float m_speed;               // of the rope's scale, a second
+  float m_drawInRate;          // of the glide of a caught thing onto its place on the rope: one over its seconds
+  float m_edgeMargin = 0;      // units that the rope's end keeps inside the screen's sides, so that its catch shows
 };
 
 /// A rope that turns towards a tap below its anchor, runs out to it at an even speed, and is pulled in again.
@@ -18,11 +20,13 @@ class AimedRope : public Behaviour<AimedRopeData> {
   /// Whether the rope is out, so that a tap does nothing.
   bool f_GetScalingState() const { return m_isScaling; }
 
-  /// Holds `load` at `place()` until this throw is over, and lets go even if the next begins at once.
+  /// Draws `load` in onto `place()` and holds it there until this throw is over, and lets go even if the next begins
+  /// at once.
   template <class Place>
   Routine carry(Object& load, Place place) const {
+    DrawIn way(load.position(), m_drawInRate);
     for (const unsigned thisThrow = throwNumber_; m_isScaling && throwNumber_ == thisThrow;) {
-      load.setPosition2D(place());
+      load.setPosition2D(way.next(place(), frameTime()));
       co_await nextFrame();
     }
   }
@@ -44,7 +48,9 @@ class AimedRope : public Behaviour<AimedRopeData> {
 
   void f_SetRotation() { mh_objRopeTransf.setRotation(turnZ(f_GetAngle())); }
   float f_GetAngle() const;
-  float f_GetDistance() const { return distance2D(mh_objRopeTransf.position(), pointer().position); }
+  float f_GetDistance() const { return distance2D(mh_objRopeTransf.position(), aim()); }
+  /// Where the tap sends the rope's end: there, or as near as the margin from the sides allows.
+  Vec2 aim() const;
 
   unsigned throwNumber_ = 0;
 };

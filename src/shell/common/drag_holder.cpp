@@ -3,6 +3,12 @@
 #include "shell/audio/audio.h"
 
 namespace game {
+namespace {
+
+// A thing that a finger takes away from its middle glides under the finger in an eighth of a second.
+constexpr float kTakeUpRate = 8;
+
+}  // namespace
 
 void DragHolder::update() {
   if (!takesTouches()) return;
@@ -11,6 +17,7 @@ void DragHolder::update() {
     onPress();
     if (!hitsAt(pointer().position).tagged(grip_.pickTag)) return;
     m_isFollowing = true;
+    m_toFinger.emplace(mh_objHeld.position(), kTakeUpRate);
     if (grip_.isAudible) C_Audio::f_PlayFX(Fx::BoxPickUp);
     onPickUp();
   } else if (pointer().held && m_isFollowing) {

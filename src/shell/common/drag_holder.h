@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/common/game.h"
+#include <optional>
+
+#include "shell/common/motions.h"
 
 namespace game {
 
@@ -34,7 +36,10 @@ class DragHolder : public Behaviour<DragHolderData> {
  protected:
   static constexpr Vec3 kHopHeight{0, 0.25f, 0};
 
-  void resetDrag() { m_isFinishedTalking = m_isFollowing = m_isAnimated = m_isOnBoard = false; }
+  void resetDrag() {
+    m_isFinishedTalking = m_isFollowing = m_isAnimated = m_isOnBoard = false;
+    m_toFinger.reset();
+  }
 
   /// Every press while the thing is free, before it is tested.
   virtual void onPress() {}
@@ -59,9 +64,10 @@ class DragHolder : public Behaviour<DragHolderData> {
 
  private:
   bool takesTouches() const { return m_isFinishedTalking && !m_isAnimated && !m_isOnBoard; }
-  void f_Follow() { mh_objHeld.setPosition({pointer().position + grip_.offset, 0}); }
+  void f_Follow() { mh_objHeld.setPosition({m_toFinger->next(pointer().position + grip_.offset, frameTime()), 0}); }
 
   Grip grip_;
+  std::optional<DrawIn> m_toFinger;  // from where the thing was taken, for as long as it is held
 };
 
 }  // namespace game

@@ -43,13 +43,15 @@ Routine Ship::sail(Passage passage) {
   });
 }
 
-Routine Ship::cruise(Object& scenery, float endX, float fullSpeed, const C_Speedo& lever) {
+Routine Ship::cruise(Object& scenery, float endX, float fullSpeed, const C_Speedo& lever, float slowsOver) {
   constexpr float kSlowestPace = 0.33f;
   constexpr float kFullSpray = 1.5f;
   const Vec3 end{endX, scenery.position().y, scenery.position().z};
-  while (distance2D(scenery.position(), end) > kArrived) {
+  for (float left = distance2D(scenery.position(), end); left > kArrived; left = distance2D(scenery.position(), end)) {
     const float pace = std::max(lever.f_GetSpeed(), kSlowestPace);
-    scenery.setPosition(moveTowards(scenery.position(), end, pace * fullSpeed * frameTime()));
+    // The speed that would brake evenly from full pace at `slowsOver` to nothing at the end.
+    const float braking = slowsOver > 0 ? std::sqrt(std::min(left / slowsOver, 1.0f)) : 1;
+    scenery.setPosition(moveTowards(scenery.position(), end, pace * fullSpeed * braking * frameTime()));
     setSprayScale(lerp(1, kFullSpray, pace));
     co_await nextFrame();
   }

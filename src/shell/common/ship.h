@@ -44,8 +44,9 @@ class Ship : public Behaviour<ShipData> {
   Object* f_GetSplatters() const { return mh_splatters; }
 
   /// Slides `scenery` to world x `endX` at the pace of the lever, with this ship's spray to match. `fullSpeed` is in
-  /// units a second; even with the lever at the bottom it moves at a third of that.
-  Routine cruise(Object& scenery, float endX, float fullSpeed, const C_Speedo& lever);
+  /// units a second; even with the lever at the bottom it moves at a third of that. Over the last `slowsOver` units it
+  /// slows evenly to a stop, where 0 stops it dead.
+  Routine cruise(Object& scenery, float endX, float fullSpeed, const C_Speedo& lever, float slowsOver = 0);
 
  protected:
   /// A move of the whole ship along the world's x axis.

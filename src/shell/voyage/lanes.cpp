@@ -69,12 +69,17 @@ Routine C_SeaLanes::move() {
   ship().f_MoveToEnd(mc_LevelSea->f_GetCurentGameNumber());
 }
 
+// One cruise all the way, so that the sea keeps its pace where the dusk begins, and slows to a stop at the end.
 Routine C_SeaLanes::moveToLighthouse() {
-  constexpr float kDuskDistance = 1;  // units before the end
-  co_await cruiseTo(kDuskDistance - kVoyageLength);
-  mc_NightSky.f_DuskSky();
-  co_await cruiseTo(-kVoyageLength);
+  start("dusk", duskWhenNear());
+  co_await cruiseTo(-kVoyageLength, m_landingDistance);
   ship().f_MoveToLighthouse();
+}
+
+Routine C_SeaLanes::duskWhenNear() {
+  constexpr float kDuskDistance = 1;  // units before the end
+  co_await until([this] { return object().position().x < kDuskDistance - kVoyageLength; });
+  mc_NightSky.f_DuskSky();
 }
 
 void C_SeaLanes::update() {

@@ -17,8 +17,9 @@ struct SeaLanesData {
   float m_startIslandsPoint;  // world x of the first of each lane
   float m_startGamesPoint;
   float m_startAnimalsPoint;
-  float m_stepDistance;  // between neighbours; the markers meet the ship only if this is `kLegLength`
-  float m_speed;         // units a second at full lever
+  float m_stepDistance;     // between neighbours; the markers meet the ship only if this is `kLegLength`
+  float m_speed;            // units a second at full lever
+  float m_landingDistance;  // units before the lighthouse in which the sea slows to a stop; less than the dusk's
   C_SeaPlayer& mc_SeaPlayer;
   C_Speedo& mc_Speedo;
   C_SeaShipsPool& mc_SeaShipsPool;
@@ -57,7 +58,8 @@ class C_SeaLanes : public Behaviour<SeaLanesData> {
   Routine moveToLighthouse();
 
   C_SeaShip& ship() const { return mc_SeaShipsPool.f_GetCurrentShip(); }
-  Routine cruiseTo(float x) { return ship().cruise(object(), x, m_speed, mc_Speedo); }
+  Routine cruiseTo(float x, float slowsOver = 0) { return ship().cruise(object(), x, m_speed, mc_Speedo, slowsOver); }
+  Routine duskWhenNear();
   float nextStopX() const;
 
   std::vector<Object*> ml_islands;

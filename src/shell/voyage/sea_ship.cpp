@@ -10,6 +10,30 @@ namespace {
 
 SceneType endingFor(BoxType box) { return box == BoxType::box_0 ? SceneType::talkEndBox0 : SceneType::talkEndBox1; }
 
+// The way to the lighthouse starts from rest, as the sea has just stopped. Over its first tenth the ship's speed grows
+// smoothly to that of `ease::sinerp` there, and from then on it keeps to that curve's speed, so that it ends a little
+// short of it and is scaled up to end at 1.
+float fromRest(float step) {
+  constexpr float kStartUp = 0.1f;
+  const float speedThere = kPi / 2 * std::cos(kPi / 2 * kStartUp);
+  const auto startUp = [speedThere](float share) {  // the way made while gathering speed, integral of smoothstep
+    return speedThere * kStartUp * share * share * share * (1 - share / 2);
+  };
+  const auto made = [&](float at) {
+    return at < kStartUp ? startUp(at / kStartUp) : startUp(1) + ease::sinerp(at) - ease::sinerp(kStartUp);
+  };
+  return made(step) / made(1);
+}
+
+/// The rightmost that the whole ship shows now, in world x.
+float bowOf(const Object& ship) {
+  float bow = ship.position().x;
+  for (const Renderer* part : ship.findAll<Renderer>()) {
+    if (part->isActive()) bow = std::max(bow, part->drawnBounds().max.x);
+  }
+  return bow;
+}
+
 }  // namespace
 
 void C_SeaShip::onEnable() {
@@ -37,8 +61,14 @@ void C_SeaShip::f_MoveToEnd(size_t gameNumber) {
   }
 }
 
+// The ship sails 3 units, or less on a narrow screen, so that all of it is still in sight when the ending is asked for.
 void C_SeaShip::f_MoveToLighthouse() {
-  start("moveToLighthouse", sail({.toX = 3, .rate = 0.125f, .shape = ease::sinerp, .leavesAfter = 0.33f}));
+  constexpr float kFarthest = 3;  // units
+  constexpr float kLeavesAfter = 0.33f;
+  constexpr float kSeaAhead = 0.05f;  // units between the bow and the screen's side at that moment
+  const float room = screen().halfWidth() - kSeaAhead - bowOf(mh_objParent);
+  const float toX = std::clamp(room / fromRest(kLeavesAfter), 0.0f, kFarthest);
+  start("moveToLighthouse", sail({.toX = toX, .rate = 0.125f, .shape = fromRest, .leavesAfter = kLeavesAfter}));
 }
 
 void C_SeaShip::f_SetFearAnimation() {

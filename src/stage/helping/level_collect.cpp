@@ -28,12 +28,14 @@ C_CollectHook& addHook(Object& root, const C_CollectBear& cub) {
   Jaws& jaws = addClaw(davit.pulley, kTackleLayer);
   Object& claw = jaws.object();
   addTrigger(claw, "hook", Circle{0.05f, kClawGrasp});
-  return davit.pulley.add<C_CollectHook>(
-      {.mh_objHookPointTransf = davit.ropeEnd,
-       .mh_objHookTransf = claw,
-       .mh_objGrabPointTransf = claw.addChild("grabPoint", {0, -0.3f}),
-       .mc_Jaws = jaws},
-      AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 1.9f});
+  return davit.pulley.add<C_CollectHook>({.mh_objHookPointTransf = davit.ropeEnd,
+                                          .mh_objHookTransf = claw,
+                                          .mh_objGrabPointTransf = claw.addChild("grabPoint", {0, -0.3f}),
+                                          .mc_Jaws = jaws},
+                                         AimedRopeData{.mh_objRopeTransf = davit.rope,
+                                                       .mh_skelAnimation = cub.f_GetSkelAnimation(),
+                                                       .m_speed = 1.9f,
+                                                       .m_drawInRate = 6});
 }
 
 C_CollectItemsBar& addItemsBar(Object& root, const Link<C_CollectItemsPool>& pool) {

@@ -82,6 +82,7 @@ SceneRoot& buildLevelDrown(Object& root) {
            .m_audioSourceNumb = kCries[kind].source,
            .m_audioClipNumb = kCries[kind].clip,
            .mh_objAnimalPoint = buoy.sceneData().mh_objCirclePointTransf,
+           .m_drawInRate = 6,
            .mc_DrownShipPoints = deck,
            .mc_DrownLifeBuoy = buoy,
            .mc_DrownAnimalsPool = pool,

@@ -61,7 +61,11 @@ C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, con
        .mh_objNetSprRend = mesh,
        .mh_collider = addTrigger(net, "net", Circle{0.26f * kNetScale}),
        .mc_FishingStarBucket = star},
-      AimedRopeData{.mh_objRopeTransf = davit.rope, .mh_skelAnimation = cub.f_GetSkelAnimation(), .m_speed = 44});
+      AimedRopeData{.mh_objRopeTransf = davit.rope,
+                    .mh_skelAnimation = cub.f_GetSkelAnimation(),
+                    .m_speed = 44,
+                    .m_drawInRate = 4,
+                    .m_edgeMargin = 0.4f});  // the open net's half width, and a little
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ SceneRoot& buildLevelSea(Object& root) {
                                        .m_startAnimalsPoint = 1.7f,
                                        .m_stepDistance = C_SeaLanes::kLegLength,
                                        .m_speed = 1.2f,
+                                       .m_landingDistance = 0.6f,
                                        .mc_SeaPlayer = player,
                                        .mc_Speedo = lever,
                                        .mc_SeaShipsPool = ships,

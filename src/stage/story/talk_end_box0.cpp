@@ -38,7 +38,8 @@ C_TalkEndBox0_Crystal& addCrystal(Object& box, const Gem& gem) {
        .mh_objGlowingSprRend = glow,
        .mh_objParentTransf = seat,
        .mh_collider = addCollider(crystal.object(), "crystal", Box{.size = {0.3f, 0.5f}, .centre = {0, -0.06f}}),
-       .mh_GlowingAnimCurve = Curve::eased({{0, 0}, {0.5f, 0.55f}, {1, 0}})});
+       .mh_GlowingAnimCurve = Curve::eased({{0, 0}, {0.5f, 0.55f}, {1, 0}}),
+       .m_glideRate = 8});
 }
 
 C_TalkEndBox0_CrystalPoint& addSpot(Object& cottage, size_t number) {

@@ -9,7 +9,7 @@ constexpr int kAshoreOrder = 8;  // of the box, once it has left the deck
 
 GiftHolder::GiftHolder(const GiftHolderData& data, Curve hop, Handover handover)
     : Behaviour(data, DragHolderData{std::move(hop), data.mc_Box.object()},
-                Grip{.pickTag = "box", .isAudible = handover.isAudible}),
+                Grip{.pickTag = "box", .isAudible = handover.isAudible, .glidesIntoHop = true}),
       handover_(handover) {}
 
 void GiftHolder::onPickUp() { mc_Box.sprite().sorting = {Layer::FrontalEnvironment, kAshoreOrder}; }

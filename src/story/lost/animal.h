@@ -32,7 +32,7 @@ struct TalkLostAnimalData {
 class C_TalkLostAnimal : public Behaviour<TalkLostAnimalData, DragHolder> {
  public:
   C_TalkLostAnimal(TalkLostAnimalData data, DragHolderData holder)
-      : Behaviour(data, std::move(holder), Grip{"passanger", {0, -0.2f}}) {
+      : Behaviour(data, std::move(holder), Grip{.pickTag = "passanger", .offset = {0, -0.2f}, .glidesIntoHop = true}) {
     for (size_t i = 0; i < kPassangerCount; ++i) mm_onIsland[i] = mmh_objAnimals[i]->f_GetSkelAnimation().sorting;
   }
 

@@ -4,6 +4,7 @@
 #include "games/helping/drown/help.h"
 #include "games/helping/drown/life_buoy.h"
 #include "shell/audio/audio.h"
+#include "shell/common/motions.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,8 @@ void C_DrownAnimal::f_Follow() {
 Routine C_DrownAnimal::follow() {
   mh_skelAnimation.playOnce("inWater2");
   mh_skelAnimation.queueLoop("inWater3");
+  const auto ring = [this] { return Vec2(mh_objAnimalPoint.position()); };
+  co_await drawIn(object(), ring, m_drawInRate);
   while (true) {
     object().setPosition(mh_objAnimalPoint.position());
     co_await nextFrame();
@@ -64,11 +67,13 @@ void C_DrownAnimal::f_GetRescued() {
 
 // It steps from the rope's end onto its deck spot while it cheers.
 Routine C_DrownAnimal::getRescued() {
-  constexpr float kStepAboardRate = 4;  // a quarter of a second
+  constexpr float kStepAboardRate = 4;   // a quarter of a second, or longer to a far spot
+  constexpr float kStepAboardSpeed = 3;  // units a second on average, at most
   const Vec3 deck = mc_DrownShipPoints.f_GetFreePoint();
   mh_skelAnimation.setToSetupPose();  // or its ring and ripples would fade out on deck
   TrackEntry happy = mh_skelAnimation.play("happy");
-  co_await slide(object(), object().position(), deck, kStepAboardRate, ease::smooth);
+  const float rate = rateWithin(kStepAboardRate, distance2D(object().position(), deck), kStepAboardSpeed);
+  co_await slide(object(), object().position(), deck, rate, ease::smooth);
   co_await happy;
   mh_skelAnimation.loop("idle");
   mc_DrownHelp->f_StartTimer();

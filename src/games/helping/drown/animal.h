@@ -16,6 +16,7 @@ struct DrownAnimalData {
   int m_audioSourceNumb;  // its own voice source, so that all three can call at once
   Voice m_audioClipNumb;
   Object& mh_objAnimalPoint;  // the rope's end, which it follows once caught
+  float m_drawInRate;         // of its glide into the ring: one over its seconds
   C_DrownShipPoints& mc_DrownShipPoints;
   Link<C_DrownLifeBuoy> mc_DrownLifeBuoy;
   Link<C_DrownAnimalsPool> mc_DrownAnimalsPool;

@@ -48,8 +48,13 @@ Routine C_FishingFish::moveFish() {
   object().setActive(false);
 }
 
+bool C_FishingFish::isInView() const {
+  const Rect body = mh_skelAnimation.bounds();
+  return body.min.x >= -screen().halfWidth() && body.max.x <= screen().halfWidth();
+}
+
 void C_FishingFish::onTrigger(Collider& other) {
-  if (!other.hasTag("net")) return;
+  if (!other.hasTag("net") || !isInView()) return;
   mh_collider.setEnabled(false);
   mc_FishingNet.f_IncreaseCatchedNumber();
   f_FollowNet();

@@ -35,6 +35,8 @@ class C_FishingFish : public Behaviour<FishingFishData> {
   void onTrigger(Collider& other) override;
 
   float randomDepth() const;
+  /// Wholly on the screen: the net takes only a fish that the child can see.
+  bool isInView() const;
   float f_GetSpeed() const { return random().real(m_speedMin, m_speedMax); }
   Vec3 f_GetNextPoint() const;
   void f_FollowNet();

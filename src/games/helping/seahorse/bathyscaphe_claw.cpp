@@ -1,6 +1,7 @@
 #include "games/helping/seahorse/bathyscaphe.h"
 #include "games/helping/seahorse/help.h"
 #include "shell/audio/audio.h"
+#include "shell/common/motions.h"
 #include "shell/common/scene_type.h"
 #include "shell/game_scenes.h"
 
@@ -80,10 +81,8 @@ void C_SeahorseBathyscaphe::f_PickUpPart(C_SeahorseHousePart& part) {
 Routine C_SeahorseBathyscaphe::pickUp(C_SeahorseHousePart& part) {
   mh_objHook.f_CloseHook();
   part.sprite().sorting.order = kCarriedOrder;
-  const Vec2 spot = part.object().position();
-  co_await animate(m_drawInRate, [this, &part, spot](float step) {
-    part.object().setPosition2D(lerp(spot, part.hangingFrom(mh_objCatchPointTransf.position()), smoothstep(step)));
-  });
+  const auto underClaw = [this, &part] { return part.hangingFrom(mh_objCatchPointTransf.position()); };
+  co_await drawIn(part.object(), underClaw, m_drawInRate);
   f_Carrying(part);
 }
 

@@ -55,8 +55,8 @@ FarSights addFarSights(Object& root, const Object& lanes) {
   FarSights sights{.inTheSky = {&addRainbow(sky, {.at = {3.2f, kHubSea.horizon}, .scale = 0.85f}),
                                 // Low enough to pass under Back on a 4:3 screen.
                                 &addAirBalloon(sky, {.at = {-0.05f, 0.32f}, .scale = 0.6f}),
-                                &addAirBalloon(sky, {.at = {5.1f, 0.3f}, .scale = 0.6f}),
-                                &addAirBalloon(sky, {.at = {5.42f, 0.3f}, .scale = 0.45f})}};
+                                &addAirBalloon(sky, {.at = {4.4f, 0.3f}, .scale = 0.6f}),  // past the moon by dusk
+                                &addAirBalloon(sky, {.at = {4.72f, 0.3f}, .scale = 0.45f})}};
   for (const float x : {-1.15f, 2.2f, 5.9f, 9.1f, 12.3f, 15.4f}) {
     sights.onTheWater.push_back(&addYacht(offing, {.at = {x, kHubSea.horizon - 0.05f}, .scale = 0.85f}));
     sights.onTheWater.push_back(&addYacht(offing, {.at = {x + 0.24f, kHubSea.horizon - 0.02f}, .scale = 0.5f}));

@@ -6,9 +6,14 @@ namespace {
 constexpr int kOrderInBox = 2;
 constexpr int kOrderOutside = 10;
 
+// Glides at no more than this, in units a second on average, so that one from across the screen is not a blur.
+constexpr float kGlideSpeed = 3;
+
 }  // namespace
 
 void C_TalkEndBox0_Crystal::f_ResetCrystal() {
+  stop("settle");
+  m_toFinger.reset();
   object().setLocalScale(Vec3{1});
   f_ReturnToBox();
   mh_collider.setEnabled(true);
@@ -18,6 +23,8 @@ void C_TalkEndBox0_Crystal::f_ResetCrystal() {
 }
 
 void C_TalkEndBox0_Crystal::f_StartFollow() {
+  stop("settle");
+  m_toFinger.emplace(object().position(), m_glideRate);
   object().setRotation(kNoRotation);
   mh_objThisSprRend.sorting.order = kOrderOutside;
 }
@@ -28,11 +35,28 @@ void C_TalkEndBox0_Crystal::f_ReturnToBox() {
   object().setLocalPosition(Vec3{0});
 }
 
+void C_TalkEndBox0_Crystal::glideToBox() { start("settle", settleInBox()); }
+
+Routine C_TalkEndBox0_Crystal::settleInBox() {
+  const Vec2 seat = mh_objParentTransf.position();
+  const auto inSeat = [seat] { return seat; };
+  co_await drawIn(object(), inSeat, rateWithin(m_glideRate, distance2D(object().position(), seat), kGlideSpeed));
+  f_ReturnToBox();
+}
+
 void C_TalkEndBox0_Crystal::f_SetOnPoint(Vec3 pointPos, Vec3 pointScale) {
-  object().setPosition(pointPos);
-  object().setLocalScale(pointScale);
   mh_collider.setEnabled(false);
+  start("settle", settleOn(pointPos, pointScale));
   f_SetGlowing();
+}
+
+Routine C_TalkEndBox0_Crystal::settleOn(Vec3 pointPos, Vec3 pointScale) {
+  const Vec3 from = object().position();
+  const Vec3 scale = object().localScale();
+  co_await animate(rateWithin(m_glideRate, distance2D(from, pointPos), kGlideSpeed), [&](float step) {
+    object().setPosition(lerp(from, pointPos, smoothstep(step)));
+    object().setLocalScale(lerp(scale, pointScale, smoothstep(step)));
+  });
 }
 
 void C_TalkEndBox0_Crystal::f_SetGlowing() {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/common/game.h"
+#include <optional>
+
+#include "shell/common/motions.h"
 
 namespace game {
 
@@ -10,6 +12,7 @@ struct CrystalData {
   Object& mh_objParentTransf;    // its seat in the box
   Collider& mh_collider;
   Curve mh_GlowingAnimCurve;  // over one pulse: 0 is the full glow, 1 is none
+  float m_glideRate;          // of its glides to the finger, into its seat and onto a spot: one over their seconds
 };
 
 /// A crystal lies in the box, rides above the finger, or glows on the house.
@@ -22,15 +25,21 @@ class C_TalkEndBox0_Crystal : public Behaviour<CrystalData> {
 
   void f_ResetCrystal();
   void f_StartFollow();
-  void f_Follow(Vec2 point) { object().setPosition({point + kLift, 0}); }
+  void f_Follow(Vec2 point) { object().setPosition({m_toFinger->next(point + kLift, frameTime()), 0}); }
+  /// Back in its seat at once.
   void f_ReturnToBox();
+  /// Back into its seat from where it was let go; it can be taken again on the way.
+  void glideToBox();
   void f_SetOnPoint(Vec3 pointPos, Vec3 pointScale);
   void f_SetGlowing();
 
  private:
+  Routine settleInBox();
+  Routine settleOn(Vec3 pointPos, Vec3 pointScale);
   Routine glowing();
 
   Color fullGlow_;
+  std::optional<DrawIn> m_toFinger;  // from where it was taken, while it is held
 };
 
 struct CrystalPointData {

@@ -40,7 +40,7 @@ void C_TalkEndBox0_House::f_CheckPoint(Vec2 point) {
   if (spot) {
     f_CompletePoint(spot->object().find<C_TalkEndBox0_CrystalPoint>()->f_GetPointNumber());
   } else {
-    m_followingCrystall->f_ReturnToBox();
+    m_followingCrystall->glideToBox();
     f_HideCircles();
   }
   m_followingCrystall = nullptr;
