@@ -1,5 +1,9 @@
 #include "host/window.h"
 
+#include <SDL_image.h>
+
+#include <string_view>
+
 namespace host {
 namespace {
 
@@ -20,6 +24,10 @@ Uint32 videoWithHints(Window::Mode mode) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // until the application says otherwise
+  // SDL would turn SIGTERM and SIGINT into a quit event, which waits unread while the game loads and then for the
+  // clips and pages that are still loading. Left alone they end the game at once, at any point: a save is a rename,
+  // so a kill leaves the old file or the new one.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_INIT_VIDEO;
 }
 
@@ -33,6 +41,10 @@ Uint32 flagsFor(Window::Mode mode) {
 
 Window::Window(const std::string& title, int width, int height, Mode mode) : video_(videoWithHints(mode)) {
   if (!video_.isRunning()) throw sdlError("there is no display to open a window on");
+  // Asked for by name, SDL's null driver opens windows that nobody sees, and the game would run on unseen.
+  if (mode != Mode::offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") {
+    throw std::runtime_error("there is no display to open a window on: the video driver \"dummy\" shows nothing");
+  }
 
   // Asking for GL now spares SDL from making the window a second time for the renderer.
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
@@ -44,6 +56,13 @@ Window::Window(const std::string& title, int width, int height, Mode mode) : vid
   SDL_SetWindowMaximumSize(window_.get(), kLargestSide, kLargestSide);
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throw sdlError("the window cannot be drawn in");
+}
+
+bool Window::setIcon(std::string_view png) {
+  const Owned<SDL_Surface> icon(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_.get(), icon.get());
+  return true;
 }
 
 bool Window::drawsInSoftware() const {

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/process.h"
 
@@ -104,6 +105,34 @@ TEST(BadInput, APressOrMoveBeyondTheViewCountsAtItsEdge) {
 TEST(BadInput, NoDisplayIsSaidPlainly) {
   expectOneLineNaming(
       "display", {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", programPath("cub-ahoy")});
+}
+
+TEST(BadInput, AnEmptyDataFolderIsNamed) {
+  for (const char* program : {"playtest", "cub-ahoy"})
+    expectOneLineNaming("--data-dir", {programPath(program), "--data-dir", ""});
+}
+
+TEST(BadInput, ControlCharactersInAPathAreShownAsCodes) {
+  const TempFolder folder;
+  const std::string odd = folder.path() + "/line\nend\x1b[31m";
+  std::filesystem::create_directories(odd + "/settings.json");
+  Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", programPath("cub-ahoy"), "--data-dir", odd,
+                "--size", "320x240"});
+  EXPECT_TRUE(eventually([&] { return game.err().find("settings.json") != std::string::npos; })) << game.err();
+  game.signal(SIGTERM);
+  EXPECT_THAT(game.err(), testing::HasSubstr("/line\\x0aend\\x1b[31m/settings.json is a folder"));
+  EXPECT_THAT(game.err(), testing::Not(testing::HasSubstr("\x1b")));
+}
+
+TEST(Start, SigtermEndsTheGameAtOnceAtAnyPointOfItsLoading) {
+  const TempFolder data;
+  for (const int milliseconds : {0, 10, 30, 100, 300, 1000, 2000, 4000}) {
+    Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", programPath("cub-ahoy"), "--data-dir",
+                  data.path(), "--size", "320x240"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.endingSignal(), SIGTERM) << milliseconds << " ms after the start: " << game.err();
+  }
 }
 
 TEST(BadInput, DamagedBakedArtIsNamed) {
