@@ -70,13 +70,16 @@ bool Window::drawsInSoftware() const {
   return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-bool Window::isDrawable() {
+void Window::shrinkIfTooLarge() {
   SDL_PumpEvents();  // the latest size that the display has told, just before the driver asks for it
-  const engine::Vec2 pixels = pixelSize();
-  if (std::max(pixels.x, pixels.y) <= kLargestSide) return true;
-  const glm::ivec2 points = pointSize() * glm::min(engine::Vec2{1}, static_cast<float>(kLargestSide) / pixels);
+  if (isDrawable()) return;
+  const glm::ivec2 points = pointSize() * glm::min(engine::Vec2{1}, static_cast<float>(kLargestSide) / pixelSize());
   SDL_SetWindowSize(window_.get(), points.x, points.y);
-  return false;
+}
+
+bool Window::isDrawable() const {
+  const engine::Vec2 pixels = pixelSize();
+  return std::max(pixels.x, pixels.y) <= kLargestSide;
 }
 
 engine::Vec2 Window::pixelSize() const {

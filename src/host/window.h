@@ -24,9 +24,11 @@ class Window {
   bool setIcon(std::string_view png);
   /// When no graphics driver works: slower, but it draws.
   bool drawsInSoftware() const;
-  /// False while the window is larger than the largest side, which it is then told to shrink to. Without a window
-  /// manager anyone may stretch it.
-  bool isDrawable();
+  /// Takes the size that the display has told last, and tells a window larger than the largest side to shrink to it.
+  /// Without a window manager anyone may stretch it.
+  void shrinkIfTooLarge();
+  /// False while the window is larger than the largest side, as it was when last told.
+  bool isDrawable() const;
   /// In the pixels that are drawn.
   engine::Vec2 pixelSize() const;
   /// In the points that the mouse reports, of which a dense display has fewer.
