@@ -17,23 +17,26 @@ class RealWindow : public testing::Test {
   static constexpr int kWidth = 480, kHeight = 360;
 
   /// Starts the game in a scene, on the display.
-  void start(const std::string& scene, const std::string& environment) {
+  void start(const std::string& scene, const std::string& environment, glm::ivec2 size = {kWidth, kHeight}) {
     ASSERT_TRUE(eventually([this] { return server_.out().ends_with('\n'); })) << server_.err();
     display_ = ":" + std::to_string(std::stoi(server_.out()));
+    size_ = size;
     game.emplace(std::vector<std::string>{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
                                           environment, programPath("cub-ahoy"), "--scene", scene, "--data-dir",
-                                          data.path(), "--size",
-                                          std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+                                          data.path(), "--size", sizeOption(size)});
   }
 
   /// Opens a scene, and beside it the same scene without a window, which tells where things are.
-  void open(const std::string& scene, const std::string& environment = "SDL_AUDIODRIVER=none") {
-    ASSERT_NO_FATAL_FAILURE(start(scene, environment));
-    twin.emplace(app::Options{.width = kWidth, .height = kHeight, .scene = scene});
+  void open(const std::string& scene, const std::string& environment = "SDL_AUDIODRIVER=none",
+            glm::ivec2 size = {kWidth, kHeight}) {
+    ASSERT_NO_FATAL_FAILURE(start(scene, environment, size));
+    twin.emplace(app::Options{.width = size.x, .height = size.y, .scene = scene});
     ASSERT_TRUE(eventually([this] { return !xdotool("search --name Ahoy").empty() || !game->isRunning(); }));
     ASSERT_TRUE(game->isRunning()) << game->err();
     window_ = std::to_string(std::stoul(xdotool("search --name Ahoy")));
   }
+
+  static std::string sizeOption(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
   std::string xdotool(const std::string& words) {
     std::vector<std::string> command{"env", "DISPLAY=" + display_, "xdotool"};
@@ -163,20 +166,21 @@ TEST_F(RealWindow, ShrinksFromASizeThatNothingCanDrawAndPlaysOn) {
 }
 
 TEST_F(RealWindow, DrawsInSoftwareWhenNoGraphicsDriverWorksAsOpenGlDraws) {
-  // The sky above the title, as OpenGL draws it without a window.
+  // The sky above the title, as OpenGL draws it without a window. On a small screen the faults did not show.
+  constexpr glm::ivec2 kScreen{1280, 720};
   const TempFolder shots;
   Process playtest({"env", "SDL_VIDEODRIVER=offscreen", programPath("playtest"), "--scene", "mainMenu", "--size",
-                    std::to_string(kWidth) + "x" + std::to_string(kHeight)},
+                    sizeOption(kScreen)},
                    "wait 1\nshot " + shots.path() + "/sky.png\n");
   ASSERT_EQ(playtest.exitCode(), 0) << playtest.err();
   const host::Owned<SDL_Surface> read(IMG_Load((shots.path() + "/sky.png").c_str()));
   ASSERT_TRUE(read);
   const host::Owned<SDL_Surface> drawn(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB888, 0));
-  const glm::ivec2 sky{kWidth / 2, 4};
+  const glm::ivec2 sky{kScreen.x / 2, 8};
   const auto expected =
       *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + sky.y * drawn->pitch + sky.x * 4);
 
-  ASSERT_NO_FATAL_FAILURE(open("mainMenu", "LIBGL_DRIVERS_PATH=/nonexistent"));
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu", "LIBGL_DRIVERS_PATH=/nonexistent", kScreen));
   const auto isNear = [](unsigned long a, unsigned long b) {
     constexpr int kFiltering = 12;  // of each colour
     for (int shift : {0, 8, 16}) {
