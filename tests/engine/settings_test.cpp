@@ -137,6 +137,13 @@ TEST(Settings, AFolderInPlaceOfTheFileIsOneWarning) {
   EXPECT_THAT(lines, ElementsAre(folder.path() + "/s.json is a folder, so it counts as empty, and nothing is kept for "
                                                  "next time"));
   EXPECT_EQ(settings.get("b"), "2");
+
+  std::filesystem::create_directory(folder.path() + "/elsewhere");
+  std::filesystem::create_directory_symlink(folder.path() + "/elsewhere", folder.path() + "/t.json");
+  Lines linked;
+  Settings(folder.path(), "t.json", linked.log()).set("a", "1");
+  EXPECT_THAT(linked, ElementsAre(HasSubstr("t.json is not a regular file, so it counts as empty")));
+  EXPECT_EQ(Settings(folder.path(), "t.json", linked.log()).get("a"), "1") << "a save replaces the link";
 }
 
 TEST(Settings, AnUnwritableFolderWarnsOnceAndTheValuesHold) {

@@ -87,8 +87,8 @@ void Settings::load() {
   const SmallFile file = readSmallFile(file_);
   if (file.outcome == SmallFile::Outcome::missing) return;
   std::error_code ignored;  // then it is no folder
-  if (!isReadOnly_ && fs::is_directory(file_, ignored)) {
-    // No save can replace a folder, so the warning says so once, and no save says it again.
+  if (!isReadOnly_ && fs::is_directory(fs::symlink_status(file_, ignored))) {
+    // No save can replace a folder (a link to one it can), so the warning says so once, and no save says it again.
     warned_ = true;
     return warnDamaged("is a folder", ", and nothing is kept for next time");
   }
