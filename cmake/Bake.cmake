@@ -26,7 +26,8 @@ function(bake kind)
   add_custom_target(${kind} ALL DEPENDS ${kind}.baked)
 endfunction()
 
-bake(art FROM ${sources}/art/* ${sources}/rigs/* ${sources}/atlas.json COMMAND bake-art ${sources} ${baked})
+bake(art FROM ${sources}/art/* ${sources}/rigs/* ${sources}/atlas.json ${sources}/desktop/*.svg
+     COMMAND bake-art ${sources} ${baked})
 bake(sound FROM ${sources}/sound/* ${CMAKE_SOURCE_DIR}/tools/bake/sound/*
      COMMAND ${CMAKE_SOURCE_DIR}/tools/bake/sound/bake.sh ${sources}/sound ${baked})
 bake(settings FROM ${sources}/settings/* COMMAND ${CMAKE_COMMAND} -E copy_directory ${sources}/settings ${baked}/settings)

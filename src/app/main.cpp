@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/windowed_game.h"
+#include "engine/platform/address.h"
 #include "host/main_loop.h"
 
 int main(int argc, char** argv) try {
@@ -9,6 +10,6 @@ int main(int argc, char** argv) try {
   app::WindowedGame game(*options);
   host::runMainLoop(game.window(), game.world());
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "%s: %s\n", app::kProgramName, error.what());
+  std::fprintf(stderr, "%s: %s\n", app::kProgramName, engine::printable(error.what()).c_str());
   return 1;
 }

@@ -43,7 +43,10 @@ std::optional<Options> parseOptions(Program program, int argc, const char* const
   };
   addParsed("--seed", parseSeed, "Random seed");
   addParsed("--size", parseSize, "Screen in pixels (default 1280x720)");
-  parser.add_option("--data-dir", options.dataDir, "Where stored settings live");
+  parser.add_option("--data-dir", options.dataDir, "Where stored settings live")
+      ->check(CLI::Validator(
+          [](const std::string& folder) { return folder.empty() ? std::string("an empty name is no folder") : ""; },
+          "DIR"));
   parser.add_option("--settings", options.settingsDir, "The folder of the ads and extras templates")
       ->check(CLI::ExistingDirectory);
   parser.add_option("--scene", options.scene, "Start in this scene")->check(CLI::IsMember(startScenes()));

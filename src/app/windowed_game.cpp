@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/platform/log.h"
+#include "engine/platform/small_file.h"
 #include "host/system.h"
 
 namespace app {
@@ -15,7 +16,7 @@ Options completed(Options options, const host::Window& window) {
   if (!options.dataDir) {
     options.dataDir = host::userDataFolder(kProgramName);
     if (options.dataDir->empty())
-      engine::Log().warning("neither HOME nor XDG_DATA_HOME is set, so nothing is kept for next time");
+      engine::Log().warning("neither XDG_DATA_HOME nor HOME is a full path, so nothing is kept for next time");
   }
   return options;
 }
@@ -28,7 +29,13 @@ WindowedGame::WindowedGame(const Options& options)
               options.fullscreen ? host::Window::Mode::fullscreen : host::Window::Mode::resizable),
       launch_(*assets_.get(), completed(options, window_),
               {.language = host::systemLanguage(), .makeCourier = plugins::threadCourier}) {
-  if (window_.drawsInSoftware()) world().application().log().warning("no graphics driver works, so drawing is slow");
+  const engine::Log& log = world().application().log();
+  if (window_.drawsInSoftware()) log.warning("no graphics driver works, so drawing is slow");
+  const std::filesystem::path icon = assets_.get()->folder / engine::Art::kIconFile;
+  const engine::SmallFile png = engine::readBoundedFile(icon, engine::Art::kLargestIcon);
+  if (png.outcome != engine::SmallFile::Outcome::read || !window_.setIcon(png.text)) {
+    log.warning(icon.string() + " is missing or damaged, so the window has no icon");
+  }
 }
 
 }  // namespace app

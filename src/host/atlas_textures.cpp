@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <string_view>
+
+#include "engine/platform/small_file.h"
+
 namespace host {
 namespace {
 
@@ -13,8 +18,27 @@ SDL_BlendMode premultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Whether a PNG file says that it holds a picture of the page's size. It is asked before decoding, since a small
+/// file can claim a picture of gigabytes.
+bool claimsPageSize(std::string_view png, const engine::AtlasPage& page) {
+  constexpr size_t kHeaderAt = 12;  // bytes: after the signature and the header's length
+  constexpr size_t kSizeAt = 16;    // width and height, 4 bytes each, the high byte first
+  constexpr size_t kSizeEnd = 24;
+  if (png.size() < kSizeEnd || png.substr(kHeaderAt, 4) != "IHDR") return false;
+  const auto number = [png](size_t at) {
+    std::uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  return number(kSizeAt) == static_cast<std::uint32_t>(page.width) &&
+         number(kSizeAt + 4) == static_cast<std::uint32_t>(page.height);
+}
+
 Owned<SDL_Surface> decode(const engine::AtlasPage& page, bool premultiply) {
-  const Owned<SDL_Surface> file(IMG_Load(page.file.c_str()));
+  const engine::SmallFile read = engine::readBoundedFile(page.file, engine::Art::kLargestPage);
+  const bool fits = read.outcome == engine::SmallFile::Outcome::read && claimsPageSize(read.text, page);
+  const Owned<SDL_Surface> file(
+      fits ? IMG_Load_RW(SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1) : nullptr);
   Owned<SDL_Surface> pixels(file ? SDL_ConvertSurfaceFormat(file.get(), kFormat, 0) : nullptr);
   if (!pixels || pixels->w != page.width || pixels->h != page.height) {
     throw std::runtime_error(page.file.string() + " is missing or damaged");

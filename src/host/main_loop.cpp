@@ -46,8 +46,9 @@ class MainLoop {
       serveApplication();
       if (minimised_) {
         SDL_WaitEventTimeout(nullptr, kMinimisedPollTime);
-      } else if (window_.isDrawable()) {
-        painter_.present(world_);
+      } else {
+        window_.shrinkIfTooLarge();  // before the driver sees the size
+        if (window_.isDrawable()) painter_.present(world_);
       }
       std::this_thread::sleep_until(now + shortestFrame(window_));
     }

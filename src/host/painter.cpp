@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <array>
+
 namespace host {
 namespace {
 
@@ -16,7 +18,9 @@ SDL_Color toBytes(engine::Color color, bool premultiply) {
 
 }  // namespace
 
-Painter::Painter(Window& window, const engine::Art& art) : window_(window), textures_(window.renderer(), art.pages()) {
+Painter::Painter(Window& window, const engine::Art& art)
+    : window_(window), textures_(window.renderer(), art.pages()), snapsToPixels_(window.drawsInSoftware()) {
+  for (const engine::AtlasPage& page : art.pages()) pageSizes_.emplace_back(page.width, page.height);
   constexpr size_t kRoom = 16384;
   vertices_.reserve(kRoom);
   indices_.reserve(kRoom);
@@ -64,15 +68,28 @@ void Painter::addQuad(const engine::DrawList::Quad& quad, Vec2 viewportSize) {
   const Vec2 topLeft{view.min.x, view.max.y};
   const Vec2 pixelsPerUnit = viewportSize / view.size() * Vec2{1, -1};
   const SDL_Color color = toBytes(quad.color, textures_.isPremultiplied());
-  const engine::Rect& uv = quad.uv;
+  // SDL's software renderer finds a rectangle's texels by cutting uv times the page's size to whole numbers, and a
+  // product just short of a whole one would give the texel before it. A 64th of a texel, which no filtering shows,
+  // is nudge enough.
+  constexpr float kNudge = 1.0f / 64;  // texels
+  const engine::Rect uv = quad.uv.moved(kNudge / pageSizes_.at(static_cast<size_t>(quad.page)));
   const SDL_FPoint uvs[]{{uv.min.x, uv.min.y}, {uv.max.x, uv.min.y}, {uv.max.x, uv.max.y}, {uv.min.x, uv.max.y}};
 
   const int first = static_cast<int>(vertices_.size());
   for (size_t i = 0; i < quad.corners.size(); ++i) {
-    const Vec2 pixel = (quad.corners[i] - topLeft) * pixelsPerUnit;
+    const Vec2 exact = (quad.corners[i] - topLeft) * pixelsPerUnit;
+    const Vec2 pixel = snapsToPixels_ ? glm::round(exact) : exact;
     vertices_.push_back({{pixel.x, pixel.y}, color, uvs[i]});
   }
-  for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+  // SDL's software renderer copies two triangles as one upright rectangle, with filtering, only when they share the
+  // diagonal that falls from the rectangle's top left to its bottom right. Split along the other one, a picture
+  // stretched across the screen comes out as bands or not at all; OpenGL draws either split alike.
+  const SDL_FPoint& from = vertices_[first].position;
+  const SDL_FPoint& to = vertices_[first + 2].position;
+  constexpr std::array<int, 6> kAlongFirst{0, 1, 2, 0, 2, 3};
+  constexpr std::array<int, 6> kAlongSecond{1, 2, 3, 1, 3, 0};
+  for (const int corner : (to.x - from.x) * (to.y - from.y) > 0 ? kAlongFirst : kAlongSecond)
+    indices_.push_back(first + corner);
 }
 
 void Painter::flush(int page) {

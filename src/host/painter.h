@@ -29,6 +29,10 @@ class Painter {
   engine::DrawList list_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<engine::Vec2> pageSizes_;  // texels
+  // SDL's software renderer cuts a rectangle's corner and its size to whole pixels each, so pieces that meet would
+  // leave a pixel's gap between them. Corners on whole pixels meet exactly.
+  bool snapsToPixels_;
 };
 
 }  // namespace host

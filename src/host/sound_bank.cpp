@@ -1,21 +1,20 @@
 #include "host/sound_bank.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/platform/small_file.h"
 #include "host/vorbis_stream.h"
 
 namespace host {
 
-SoundBank::SoundBank(const engine::Clips& clips) {
+SoundBank::SoundBank(const engine::Clips& clips, const std::stop_token& stop) {
   constexpr float kLongestDecoded = 20;  // seconds
   for (const auto& [name, clip] : clips.all()) {
-    std::ostringstream file;
-    file << std::ifstream(clip.file, std::ios::binary).rdbuf();
-    VorbisStream stream(file.view());
+    if (stop.stop_requested()) return;
+    // Read again, since the clips hold no sound, and guarded again, since the file may have changed meanwhile.
+    engine::SmallFile file = engine::readBoundedFile(clip.file, engine::Clips::kLargestFile);
+    VorbisStream stream(file.text);
     Sound sound{.compressed = {}, .samples = {}, .channels = stream.channels()};
     if (sound.channels > 0 && clip.length > kLongestDecoded) {
-      sound.compressed = file.view();
+      sound.compressed = std::move(file.text);
     } else if (sound.channels > 0) {
       sound.samples.resize(stream.frameCount() * static_cast<size_t>(sound.channels));
       sound.samples.resize(stream.read(sound.samples));

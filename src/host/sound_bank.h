@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ class SoundBank {
     int channels = 0;
   };
 
-  explicit SoundBank(const engine::Clips& clips);
+  /// Stops between two clips once `stop` is asked, and holds those it had by then.
+  explicit SoundBank(const engine::Clips& clips, const std::stop_token& stop = {});
 
   /// Null if the clip could not be decoded.
   const Sound* find(const engine::Clip& clip) const;

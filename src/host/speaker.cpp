@@ -5,9 +5,11 @@
 namespace host {
 
 Speaker::Speaker(const engine::Clips& clips)
-    : loading_(std::async(std::launch::async, [&clips] { return SoundBank(clips); })) {}
+    : loading_(std::async(std::launch::async,
+                          [&clips, stop = stopLoading_.get_token()] { return SoundBank(clips, stop); })) {}
 
 Speaker::~Speaker() {
+  stopLoading_.request_stop();
   if (device_) SDL_CloseAudioDevice(device_);
 }
 

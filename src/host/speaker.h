@@ -2,6 +2,7 @@
 
 #include <future>
 #include <optional>
+#include <stop_token>
 
 #include "engine/platform/log.h"
 #include "host/mixer.h"
@@ -23,6 +24,7 @@ class Speaker {
  private:
   void open(const engine::Log& log);
 
+  std::stop_source stopLoading_;  // at the end, so that quitting waits for one clip at most
   std::future<SoundBank> loading_;
   std::optional<Mixer> mixer_;
   std::optional<Subsystem> audio_;

@@ -1,5 +1,9 @@
 #include "host/window.h"
 
+#include <SDL_image.h>
+
+#include <string_view>
+
 namespace host {
 namespace {
 
@@ -20,6 +24,10 @@ Uint32 videoWithHints(Window::Mode mode) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // until the application says otherwise
+  // SDL would turn SIGTERM and SIGINT into a quit event, which waits unread while the game loads and then for the
+  // clips and pages that are still loading. Left alone they end the game at once, at any point: a save is a rename,
+  // so a kill leaves the old file or the new one.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_INIT_VIDEO;
 }
 
@@ -33,6 +41,10 @@ Uint32 flagsFor(Window::Mode mode) {
 
 Window::Window(const std::string& title, int width, int height, Mode mode) : video_(videoWithHints(mode)) {
   if (!video_.isRunning()) throw sdlError("there is no display to open a window on");
+  // Asked for by name, SDL's null driver opens windows that nobody sees, and the game would run on unseen.
+  if (mode != Mode::offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") {
+    throw std::runtime_error("there is no display to open a window on: the video driver \"dummy\" shows nothing");
+  }
 
   // Asking for GL now spares SDL from making the window a second time for the renderer.
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
@@ -46,18 +58,28 @@ Window::Window(const std::string& title, int width, int height, Mode mode) : vid
   if (!renderer_) throw sdlError("the window cannot be drawn in");
 }
 
+bool Window::setIcon(std::string_view png) {
+  const Owned<SDL_Surface> icon(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_.get(), icon.get());
+  return true;
+}
+
 bool Window::drawsInSoftware() const {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-bool Window::isDrawable() {
+void Window::shrinkIfTooLarge() {
   SDL_PumpEvents();  // the latest size that the display has told, just before the driver asks for it
-  const engine::Vec2 pixels = pixelSize();
-  if (std::max(pixels.x, pixels.y) <= kLargestSide) return true;
-  const glm::ivec2 points = pointSize() * glm::min(engine::Vec2{1}, static_cast<float>(kLargestSide) / pixels);
+  if (isDrawable()) return;
+  const glm::ivec2 points = pointSize() * glm::min(engine::Vec2{1}, static_cast<float>(kLargestSide) / pixelSize());
   SDL_SetWindowSize(window_.get(), points.x, points.y);
-  return false;
+}
+
+bool Window::isDrawable() const {
+  const engine::Vec2 pixels = pixelSize();
+  return std::max(pixels.x, pixels.y) <= kLargestSide;
 }
 
 engine::Vec2 Window::pixelSize() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/math/vector.h"
 #include "host/sdl.h"
 
@@ -18,11 +20,15 @@ class Window {
   Window(const std::string& title, int width, int height, Mode mode);
 
   SDL_Renderer& renderer() const { return *renderer_; }
+  /// Gives the window the picture of a PNG file, for the desktop to show. False if it is not one.
+  bool setIcon(std::string_view png);
   /// When no graphics driver works: slower, but it draws.
   bool drawsInSoftware() const;
-  /// False while the window is larger than the largest side, which it is then told to shrink to. Without a window
-  /// manager anyone may stretch it.
-  bool isDrawable();
+  /// Takes the size that the display has told last, and tells a window larger than the largest side to shrink to it.
+  /// Without a window manager anyone may stretch it.
+  void shrinkIfTooLarge();
+  /// False while the window is larger than the largest side, as it was when last told.
+  bool isDrawable() const;
   /// In the pixels that are drawn.
   engine::Vec2 pixelSize() const;
   /// In the points that the mouse reports, of which a dense display has fewer.

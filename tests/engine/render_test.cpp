@@ -93,7 +93,7 @@ class Drawing : public BareWorld {
     return edges;
   }
 
-  Picture tile{.name = "tile", .page = 0, .bounds = {{0, 0}, {1, 1}}, .uv = {}};
+  Picture tile{.name = "tile", .page = 0, .bounds = {{0, 0}, {1, 1}}, .uv = {}, .texel = {}};
   DrawList list;
 };
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/small_file.h"
 #include "support/game.h"
 #include "support/hostile_files.h"
@@ -15,23 +17,37 @@ TEST(Settings, OutliveALaunchAndLeaveNoDraftBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(nested), {}), 1);
 }
 
-TEST(Settings, ASaveRemovesTheDraftsThatKillsLeftOfItsOwnFileAlone) {
+TEST(Settings, ASaveRemovesOnlyTheDraftsThatKillsLeftOfItsOwnFile) {
   const TempFolder folder;
-  const std::string running = "s.json." + std::to_string(getppid());  // a launch that may be writing it now
-  const std::vector<std::string> left{"s.json.4194305", "s.json.0", "s.json.123456789012345678901234567890"};
-  const std::vector<std::string> others{"s.json.", "s.json.12a", "s.json.bak", "t.json.123", "xs.json.123", running};
-  std::filesystem::create_directory(folder.path() + "/sub");
+  const std::string draft = ".s.json.draft-of-cub-ahoy.";
+  const std::string running = draft + std::to_string(getppid());              // a launch that may be writing it now
+  const std::vector<std::string> left{draft + "4194305", draft + "4194308"};  // above any process number
+  // A person's own files, however they are named, and what is not a regular file.
+  const std::vector<std::string> others{"s.json.20240101",
+                                        "s.json.99999999999999999999",
+                                        "s.json.4194305",
+                                        "s.json.bak",
+                                        draft,
+                                        draft + "12a",
+                                        draft + "0",
+                                        draft + "99999999999999999999",
+                                        ".t.json.draft-of-cub-ahoy.7",
+                                        running};
+  const std::vector<std::string> folders{"s.json.55555556", draft + "4194306"};
   for (const auto& name : left) folder.write(name, "{}");
   for (const auto& name : others) folder.write(name, "{}");
-  folder.write("sub/s.json.123", "{}");
+  for (const auto& name : folders) std::filesystem::create_directory(folder.path() + "/" + name);
+  std::filesystem::create_symlink(folder.path() + "/s.json.bak", folder.path() + "/" + draft + "4194307");
+  folder.write(folders[0] + "/" + draft + "4194305", "{}");
   Settings(folder.path(), "s.json", Log()).set("key", "value");
 
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.push_back(entry.path().filename());
   std::vector<std::string> kept = others;
-  kept.insert(kept.end(), {"s.json", "sub"});
+  kept.insert(kept.end(), folders.begin(), folders.end());
+  kept.insert(kept.end(), {"s.json", draft + "4194307"});
   EXPECT_THAT(names, UnorderedElementsAreArray(kept));
-  EXPECT_EQ(folder.read("sub/s.json.123"), "{}");
+  EXPECT_EQ(folder.read(folders[0] + "/" + draft + "4194305"), "{}");
 }
 
 TEST(Settings, AreReplacedRatherThanWrittenOver) {
@@ -80,6 +96,54 @@ TEST(Settings, AFileOfExactly1MiBIsRead) {
   Lines lines;
   EXPECT_EQ(Settings(folder.path(), "s.json", lines.log()).get("key"), "value");
   EXPECT_THAT(lines, IsEmpty());
+}
+
+TEST(Settings, TheSaveIsNeverLargerThanWhatTheNextStartReads) {
+  const TempFolder folder;
+  const auto sizeAfterASave = [&folder](int values, size_t valueSize, Lines& lines) {
+    nlohmann::json stored;
+    for (int i = 0; i < values; ++i) stored[std::to_string(i)] = std::string(valueSize, 'v');
+    folder.write("s.json", stored.dump());
+    Settings(folder.path(), "s.json", lines.log()).set("game", "00;10;20;30;40;50");
+    return std::filesystem::file_size(folder.path() + "/s.json");
+  };
+  {
+    // Compact, it is read; indented, it would be over the limit.
+    Lines lines;
+    EXPECT_LE(sizeAfterASave(36000, 16, lines), kLargestSmallFile);
+    const Settings next(folder.path(), "s.json", lines.log());
+    EXPECT_EQ(next.get("35999"), std::string(16, 'v'));
+    EXPECT_EQ(next.get("game"), "00;10;20;30;40;50");
+    EXPECT_THAT(lines, IsEmpty());
+  }
+  {
+    // Right at the limit before the game's value is added: the largest others give way, with one warning.
+    Lines lines;
+    EXPECT_LE(sizeAfterASave(4, kLargestSmallFile / 4 - 10, lines), kLargestSmallFile);
+    EXPECT_THAT(lines,
+                ElementsAre(HasSubstr("s.json would be larger than 1 MiB, so values are left out of it: 1 of 5")));
+    EXPECT_EQ(Settings(folder.path(), "s.json", lines.log()).get("game"), "00;10;20;30;40;50");
+    EXPECT_THAT(lines, SizeIs(1)) << "the next start reads it";
+  }
+}
+
+TEST(Settings, AFolderInPlaceOfTheFileIsOneWarning) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder.path() + "/s.json");
+  Lines lines;
+  Settings settings(folder.path(), "s.json", lines.log());
+  settings.set("a", "1");
+  settings.set("b", "2");
+  EXPECT_THAT(lines, ElementsAre(folder.path() + "/s.json is a folder, so it counts as empty, and nothing is kept for "
+                                                 "next time"));
+  EXPECT_EQ(settings.get("b"), "2");
+
+  std::filesystem::create_directory(folder.path() + "/elsewhere");
+  std::filesystem::create_directory_symlink(folder.path() + "/elsewhere", folder.path() + "/t.json");
+  Lines linked;
+  Settings(folder.path(), "t.json", linked.log()).set("a", "1");
+  EXPECT_THAT(linked, ElementsAre(HasSubstr("t.json is not a regular file, so it counts as empty")));
+  EXPECT_EQ(Settings(folder.path(), "t.json", linked.log()).get("a"), "1") << "a save replaces the link";
 }
 
 TEST(Settings, AnUnwritableFolderWarnsOnceAndTheValuesHold) {

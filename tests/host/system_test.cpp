@@ -39,5 +39,34 @@ TEST(DataFolder, OneThatCannotBeMadeIsSaidOnceAtStartUp) {
   EXPECT_EQ(host::userDataFolder("cub-ahoy"), "/proc/no-data-here/cub-ahoy/");
 }
 
+TEST(DataFolder, OnlyFullPathsAreTaken) {
+  const TempFolder folder;
+  const std::string home = folder.path() + "/home";
+  const std::string data = folder.path() + "/data";
+  const std::string underHome = home + "/.local/share/cub-ahoy/";
+  const struct {
+    const char* dataHome;
+    const char* home;
+    std::string folder;
+  } cases[]{{data.c_str(), home.c_str(), data + "/cub-ahoy/"},
+            {"relative/data", home.c_str(), underHome},
+            {"", home.c_str(), underHome},
+            {nullptr, home.c_str(), underHome},
+            {nullptr, "", ""},
+            {"", "relative/home", ""},
+            {nullptr, nullptr, ""}};
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  for (const auto& [dataHome, homeValue, expected] : cases) {
+    const Setting dataSetting("XDG_DATA_HOME", dataHome);
+    const Setting homeSetting("HOME", homeValue);
+    const std::string made = host::userDataFolder("cub-ahoy");
+    EXPECT_EQ(made, expected) << (dataHome ? dataHome : "unset") << ", " << (homeValue ? homeValue : "unset");
+    EXPECT_TRUE(made.empty() || std::filesystem::is_directory(made)) << made;
+  }
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/relative")) << "nothing is made below the current folder";
+}
+
 }  // namespace
 }  // namespace tests

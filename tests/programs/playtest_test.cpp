@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/process.h"
 
@@ -62,18 +63,67 @@ TEST(Playtest, AnswersEachLineAndGoesOnAfterABadOne) {
   EXPECT_GT(folder.read("a.png").size(), 20000u) << "a blank picture would pack far smaller";
 }
 
-TEST(Install, GivesACopyThatRunsFromAnywhere) {
-  const TempFolder prefix;
-  ASSERT_EQ(Process({"cmake", "--install", programPath(""), "--prefix", prefix.path()}).exitCode(), 0);
-  for (const char* file :
-       {"applications/cub-ahoy.desktop", "icons/hicolor/scalable/apps/cub-ahoy.svg", "doc/cub-ahoy/NOTICES.md"}) {
-    EXPECT_NE(prefix.read(std::string("share/") + file), "") << file;
+/// Where a program lies on PATH.
+std::string whereIs(const std::string& program) {
+  std::istringstream folders(std::getenv("PATH"));
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (access((folder + "/" + program).c_str(), X_OK) == 0) return folder + "/" + program;
   }
-  Process game({"env", "-C", "/", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", prefix.path() + "/bin/cub-ahoy",
-                "--size", "320x240", "--data-dir", prefix.path()});
-  EXPECT_TRUE(eventually([&] { return prefix.read("settings.json") != "" || !game.isRunning(); }))
+  throw std::runtime_error(program + " is not on PATH");
+}
+
+/// The program that a desktop entry's Exec line starts: its first word, unquoted and unescaped by the desktop's rules.
+std::string programOfEntry(const std::string& entry) {
+  const size_t exec = entry.find("\nExec=");
+  if (exec == std::string::npos) return "";
+  std::string value = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
+  std::string unescaped;  // a string's escapes first
+  for (size_t i = 0; i < value.size(); ++i)
+    unescaped += value[i] == '\\' && i + 1 < value.size() ? value[++i] : value[i];
+  std::string program;
+  if (unescaped.starts_with('"')) {
+    for (size_t i = 1; i < unescaped.size() && unescaped[i] != '"'; ++i) {
+      program += unescaped[i] == '\\' ? unescaped[++i] : unescaped[i];
+    }
+  } else {
+    program = unescaped.substr(0, unescaped.find(' '));
+  }
+  std::string plain;  // %% stands for %
+  for (size_t i = 0; i < program.size(); ++i)
+    plain += program[i] == '%' && program[i + 1] == '%' ? program[i++] : program[i];
+  return plain;
+}
+
+TEST(Install, GivesACopyThatRunsFromAnywhereWithAnEntryThatStartsIt) {
+  const TempFolder folder;
+  const std::string prefix = folder.path() + "/opt/cub ahoy $1 \"%u\"";  // not on PATH, and awkward to quote
+  ASSERT_EQ(Process({"cmake", "--install", programPath(""), "--prefix", prefix}).exitCode(), 0);
+  for (const char* file : {"icons/hicolor/scalable/apps/cub-ahoy.svg", "doc/cub-ahoy/NOTICES.md"}) {
+    EXPECT_NE(folder.read(prefix.substr(folder.path().size()) + "/share/" + file), "") << file;
+  }
+  const std::string entry = folder.read(prefix.substr(folder.path().size()) + "/share/applications/cub-ahoy.desktop");
+  EXPECT_EQ(programOfEntry(entry), prefix + "/bin/cub-ahoy") << entry;
+  Process game({"env", "-C", "/", "PATH=/usr/bin:/bin", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                programOfEntry(entry), "--size", "320x240", "--data-dir", folder.path()});
+  EXPECT_TRUE(eventually([&] { return folder.read("settings.json") != "" || !game.isRunning(); }))
       << "the menu is reached";
   EXPECT_TRUE(game.isRunning()) << game.err();
+}
+
+TEST(Install, WithoutRootOrSudoTheMissingPackagesAreOneLineOfWhatToDo) {
+  const TempFolder folder;
+  fs::permissions(folder.path(), fs::perms::all);  // for a user without rights
+  fs::create_directories(folder.path() + "/tools");
+  fs::copy(fs::canonical(assets().folder).parent_path().parent_path() / "tools/prepare", folder.path() + "/tools");
+  folder.write("packages.txt", "bash\nno-such-package-of-the-game\n");
+  // The tools that it needs and no sudo, whether or not this machine has one.
+  fs::create_directory(folder.path() + "/bin");
+  for (const char* tool : {"bash", "dirname", "grep", "dpkg-query", "apt-get"}) {
+    fs::create_symlink(whereIs(tool), folder.path() + "/bin/" + tool);
+  }
+  std::vector<std::string> command{"env", "PATH=" + folder.path() + "/bin", "bash", folder.path() + "/tools/prepare"};
+  if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  expectOneLineNaming("run this as root, or install sudo", command);
 }
 
 TEST(BadInput, ABadOptionIsNamed) {
@@ -104,6 +154,34 @@ TEST(BadInput, APressOrMoveBeyondTheViewCountsAtItsEdge) {
 TEST(BadInput, NoDisplayIsSaidPlainly) {
   expectOneLineNaming(
       "display", {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", programPath("cub-ahoy")});
+}
+
+TEST(BadInput, AnEmptyDataFolderIsNamed) {
+  for (const char* program : {"playtest", "cub-ahoy"})
+    expectOneLineNaming("--data-dir", {programPath(program), "--data-dir", ""});
+}
+
+TEST(BadInput, ControlCharactersInAPathAreShownAsCodes) {
+  const TempFolder folder;
+  const std::string odd = folder.path() + "/line\nend\x1b[31m";
+  std::filesystem::create_directories(odd + "/settings.json");
+  Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", programPath("cub-ahoy"), "--data-dir", odd,
+                "--size", "320x240"});
+  EXPECT_TRUE(eventually([&] { return game.err().find("settings.json") != std::string::npos; })) << game.err();
+  game.signal(SIGTERM);
+  EXPECT_THAT(game.err(), testing::HasSubstr("/line\\x0aend\\x1b[31m/settings.json is a folder"));
+  EXPECT_THAT(game.err(), testing::Not(testing::HasSubstr("\x1b")));
+}
+
+TEST(Start, SigtermEndsTheGameAtOnceAtAnyPointOfItsLoading) {
+  const TempFolder data;
+  for (const int milliseconds : {0, 10, 30, 100, 300, 1000, 2000, 4000}) {
+    Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", programPath("cub-ahoy"), "--data-dir",
+                  data.path(), "--size", "320x240"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.endingSignal(), SIGTERM) << milliseconds << " ms after the start: " << game.err();
+  }
 }
 
 TEST(BadInput, DamagedBakedArtIsNamed) {

@@ -1,5 +1,8 @@
 // The real game in a real window, on a display of its own.
 
+#include <SDL_image.h>
+
+#include "host/sdl.h"
 #include "support/process.h"
 
 // After everything else, since its macros clash with other headers.
@@ -13,19 +16,27 @@ class RealWindow : public testing::Test {
  protected:
   static constexpr int kWidth = 480, kHeight = 360;
 
-  /// Opens a scene, and beside it the same scene without a window, which tells where things are.
-  void open(const std::string& scene, const std::string& environment = "SDL_AUDIODRIVER=none") {
+  /// Starts the game in a scene, on the display.
+  void start(const std::string& scene, const std::string& environment, glm::ivec2 size = {kWidth, kHeight}) {
     ASSERT_TRUE(eventually([this] { return server_.out().ends_with('\n'); })) << server_.err();
     display_ = ":" + std::to_string(std::stoi(server_.out()));
-    twin.emplace(app::Options{.width = kWidth, .height = kHeight, .scene = scene});
+    size_ = size;
     game.emplace(std::vector<std::string>{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
                                           environment, programPath("cub-ahoy"), "--scene", scene, "--data-dir",
-                                          data.path(), "--size",
-                                          std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+                                          data.path(), "--size", sizeOption(size)});
+  }
+
+  /// Opens a scene, and beside it the same scene without a window, which tells where things are.
+  void open(const std::string& scene, const std::string& environment = "SDL_AUDIODRIVER=none",
+            glm::ivec2 size = {kWidth, kHeight}) {
+    ASSERT_NO_FATAL_FAILURE(start(scene, environment, size));
+    twin.emplace(app::Options{.width = size.x, .height = size.y, .scene = scene});
     ASSERT_TRUE(eventually([this] { return !xdotool("search --name Ahoy").empty() || !game->isRunning(); }));
     ASSERT_TRUE(game->isRunning()) << game->err();
     window_ = std::to_string(std::stoul(xdotool("search --name Ahoy")));
   }
+
+  static std::string sizeOption(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
   std::string xdotool(const std::string& words) {
     std::vector<std::string> command{"env", "DISPLAY=" + display_, "xdotool"};
@@ -59,13 +70,30 @@ class RealWindow : public testing::Test {
     return size;
   }
 
-  /// The colour in the middle of the window, 0xRRGGBB.
-  unsigned long middle() const {
+  /// The colour of a pixel of the window, 0xRRGGBB.
+  unsigned long pixel(glm::ivec2 at) const {
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
     const auto destroy = [](XImage* image) { XDestroyImage(image); };
     const std::unique_ptr<XImage, decltype(destroy)> image(
-        XGetImage(display.get(), std::stoul(window_), size_.x / 2, size_.y / 2, 1, 1, AllPlanes, ZPixmap), destroy);
+        XGetImage(display.get(), std::stoul(window_), at.x, at.y, 1, 1, AllPlanes, ZPixmap), destroy);
     return image ? XGetPixel(image.get(), 0, 0) : 0;
+  }
+  unsigned long middle() const { return pixel(size_ / 2); }
+
+  /// The window's icon as the desktop reads it: width, height, then each pixel as 0xAARRGGBB.
+  std::vector<unsigned long> icon() const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, rest = 0;
+    unsigned char* data = nullptr;
+    constexpr long kLongest = 1 << 20;  // in 32-bit pieces
+    XGetWindowProperty(display.get(), std::stoul(window_), XInternAtom(display.get(), "_NET_WM_ICON", False), 0,
+                       kLongest, False, AnyPropertyType, &type, &format, &count, &rest, &data);
+    const std::unique_ptr<unsigned char, decltype(&XFree)> owned(data, XFree);
+    if (!data || format != 32) return {};
+    const auto* pieces = reinterpret_cast<const unsigned long*>(data);  // Xlib gives 32-bit pieces as longs
+    return {pieces, pieces + count};
   }
 
   /// Whether the middle of the window is dark, as it is while the screen is covered for a change of scene.
@@ -137,12 +165,62 @@ TEST_F(RealWindow, ShrinksFromASizeThatNothingCanDrawAndPlaysOn) {
   EXPECT_EQ(game->exitCode(), 0) << game->err();
 }
 
-TEST_F(RealWindow, DrawsInSoftwareWhenNoGraphicsDriverWorks) {
-  ASSERT_NO_FATAL_FAILURE(open("mainMenu", "LIBGL_DRIVERS_PATH=/nonexistent"));
-  EXPECT_TRUE(eventually([this] { return middle() != 0; })) << "the sea is drawn, not left black";
+TEST_F(RealWindow, DrawsInSoftwareWhenNoGraphicsDriverWorksAsOpenGlDraws) {
+  // The sky above the title, as OpenGL draws it without a window. On a small screen the faults did not show.
+  constexpr glm::ivec2 kScreen{1280, 720};
+  const TempFolder shots;
+  Process playtest({"env", "SDL_VIDEODRIVER=offscreen", programPath("playtest"), "--scene", "mainMenu", "--size",
+                    sizeOption(kScreen)},
+                   "wait 1\nshot " + shots.path() + "/sky.png\n");
+  ASSERT_EQ(playtest.exitCode(), 0) << playtest.err();
+  const host::Owned<SDL_Surface> read(IMG_Load((shots.path() + "/sky.png").c_str()));
+  ASSERT_TRUE(read);
+  const host::Owned<SDL_Surface> drawn(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB888, 0));
+  const glm::ivec2 sky{kScreen.x / 2, 8};
+  const auto expected =
+      *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + sky.y * drawn->pitch + sky.x * 4);
+
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu", "LIBGL_DRIVERS_PATH=/nonexistent", kScreen));
+  const auto isNear = [](unsigned long a, unsigned long b) {
+    constexpr int kFiltering = 12;  // of each colour
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > kFiltering)
+        return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(eventually([&] { return isNear(pixel(sky), expected); }))
+      << std::hex << pixel(sky) << " where OpenGL draws " << expected;
   close();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
   EXPECT_THAT(game->err(), testing::HasSubstr("warning: no graphics driver works"));
+}
+
+TEST_F(RealWindow, ShowsTheDesktopEntrysIcon) {
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu"));
+  const std::vector<unsigned long> shown = icon();
+  ASSERT_GE(shown.size(), 2u) << "the window has no icon";
+  const host::Owned<SDL_Surface> read(IMG_Load((assets().folder / Art::kIconFile).c_str()));
+  ASSERT_TRUE(read);
+  const host::Owned<SDL_Surface> baked(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  ASSERT_EQ(shown[0], static_cast<unsigned long>(baked->w));
+  ASSERT_EQ(shown[1], static_cast<unsigned long>(baked->h));
+  ASSERT_EQ(shown.size(), 2u + static_cast<size_t>(baked->w * baked->h));
+  int differing = 0;
+  for (int y = 0; y < baked->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(baked->pixels) + y * baked->pitch);
+    for (int x = 0; x < baked->w; ++x)
+      differing += (shown[2 + static_cast<size_t>(y * baked->w + x)] & 0xffffffff) != row[x];
+  }
+  EXPECT_EQ(differing, 0);
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+TEST_F(RealWindow, TheNullVideoDriverIsOneLineAndAnExit) {
+  ASSERT_NO_FATAL_FAILURE(start("mainMenu", "SDL_VIDEODRIVER=dummy"));
+  EXPECT_THAT(game->exitCode(), testing::Optional(testing::Ne(0)));
+  EXPECT_THAT(game->err(), testing::MatchesRegex("cub-ahoy: there is no display[^\n]*\n"));
 }
 
 }  // namespace

@@ -55,4 +55,9 @@ std::optional<int> Process::exitCode() {
   return WEXITSTATUS(*status_);
 }
 
+std::optional<int> Process::endingSignal() {
+  if (!eventually([this] { return !isRunning(); }) || !WIFSIGNALED(*status_)) return std::nullopt;
+  return WTERMSIG(*status_);
+}
+
 }  // namespace tests

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <csignal>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +30,9 @@ class Process {
   bool isRunning();
   /// Waits for its end. Nothing if it was killed by a signal or does not end.
   std::optional<int> exitCode();
+  /// Waits for its end. The signal that ended it; nothing if it exited or does not end.
+  std::optional<int> endingSignal();
+  void signal(int number) const { kill(id_, number); }
   std::string out() const { return files_.read("out"); }
   std::string err() const { return files_.read("err"); }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/address.h"
 #include "host/painter.h"
 #include "playtest/look.h"
 #include "playtest/session.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
       std::cout << driver.answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     }
   } catch (const std::exception& error) {
-    std::cerr << "playtest: " << error.what() << '\n';
+    std::cerr << "playtest: " << engine::printable(error.what()) << '\n';
     return 1;
   }
 }

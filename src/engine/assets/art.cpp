@@ -1,8 +1,9 @@
 #include "engine/assets/art.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/platform/small_file.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,8 @@ Picture readPicture(const std::string& name, const json& entry, const std::vecto
   return {.name = name,
           .page = pageNumber,
           .bounds = {readVec2(entry.at("bounds"), 0), readVec2(entry.at("bounds"), 2)},
-          .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+          .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+          .texel = Vec2{1, -1} / pageSize};
 }
 
 Channel readChannel(const Art& art, const Rig& rig, const json& entry) {
@@ -96,16 +98,17 @@ Art::Art(const std::filesystem::path& folder) {
   }
   for (const AtlasPage& page : pages_) {
     std::error_code ignored;  // a failure gives a size that matches no page
-    if (std::filesystem::file_size(page.file, ignored) != page.fileSize) {
+    if (page.fileSize > kLargestPage || std::filesystem::file_size(page.file, ignored) != page.fileSize) {
       throw std::runtime_error(page.file.string() + " is missing or damaged");
     }
   }
 }
 
 void Art::readIndex(const std::filesystem::path& file) {
-  std::ifstream stream(file);
-  if (!stream) throw std::runtime_error("it cannot be opened");
-  const json index = json::parse(stream, nullptr, false);
+  const SmallFile read = readBoundedFile(file, kLargestIndex);
+  if (read.outcome == SmallFile::Outcome::missing) throw std::runtime_error("it cannot be opened");
+  if (read.outcome == SmallFile::Outcome::damaged) throw std::runtime_error("it " + read.fault);
+  const json index = json::parse(read.text, nullptr, false);
   if (index.is_discarded()) throw std::runtime_error("it is not JSON");
 
   for (const json& page : index.at("pages")) {

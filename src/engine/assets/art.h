@@ -39,6 +39,14 @@ struct Font {
 class Art {
  public:
   static constexpr std::string_view kIndexFile = "art.json";
+  /// The window's icon, drawn from the desktop entry's.
+  static constexpr std::string_view kIconFile = "icon.png";
+  static constexpr int kIconSide = 128;                    // pixels
+  static constexpr std::uintmax_t kLargestIcon = 1 << 20;  // bytes, many times the baked one
+  // Many times the largest that the bake makes (half a MiB and 5 MiB). A larger file is taken for damage and left
+  // unread, so that a file with a hole that claims gigabytes cannot swell the start.
+  static constexpr std::uintmax_t kLargestIndex = 8 << 20;  // bytes
+  static constexpr std::uintmax_t kLargestPage = 64 << 20;
 
   /// Reads the index in `folder`. Throws an error naming the file if that or a page is missing or damaged.
   explicit Art(const std::filesystem::path& folder);

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+
+#include "engine/platform/small_file.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(std::ifstream& file, std::streamoff from, std::streamoff count) {
-  std::string bytes(static_cast<size_t>(count), '\0');
-  file.seekg(from).read(bytes.data(), count);
-  return bytes;
-}
 
 /// The little-endian number of `size` bytes that lies `offset` bytes after `at`; 0 if it is not all there.
 std::uint64_t numberAfter(const std::string& bytes, size_t at, size_t offset, size_t size) {
@@ -39,15 +34,13 @@ bool isLastPage(const std::string& bytes, size_t at) {
 
 /// The first page gives the sample rate and the last one the sample count, so nothing need be decoded. 0 if the file
 /// is not a whole Ogg Vorbis stream.
-float lengthOf(const fs::path& path) {
-  constexpr std::streamoff kHead = 64;
-  constexpr std::streamoff kTail = 16384;  // several times the encoder's page size
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = file.tellg();
-  if (size < kHead) return 0;
+float lengthOf(const std::string& file) {
+  constexpr size_t kHead = 64;     // bytes
+  constexpr size_t kTail = 16384;  // several times the encoder's page size
+  if (file.size() < kHead) return 0;
 
-  const std::string head = readBytes(file, 0, kHead);
-  const std::string tail = readBytes(file, size - std::min(size, kTail), std::min(size, kTail));
+  const std::string head = file.substr(0, kHead);
+  const std::string tail = file.substr(file.size() - std::min(file.size(), kTail));
   const auto rate = numberAfter(head, head.find("\x01vorbis"), 12, 4);
   const size_t lastPage = tail.rfind("OggS");
   const auto samples = static_cast<std::int64_t>(numberAfter(tail, lastPage, 6, 8));
@@ -62,7 +55,9 @@ Clips::Clips(const std::string& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
     if (entry.path().extension() != ".ogg" || !entry.is_regular_file()) continue;
     const std::string name = entry.path().lexically_relative(folder).replace_extension();
-    if (const float length = lengthOf(entry.path()); length > 0) clips_[name] = {name, entry.path(), length};
+    const SmallFile file = readBoundedFile(entry.path(), kLargestFile);
+    if (file.outcome != SmallFile::Outcome::read) continue;
+    if (const float length = lengthOf(file.text); length > 0) clips_[name] = {name, entry.path(), length};
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ struct Clip {
 /// Every readable Ogg Vorbis file below a folder, by resource path.
 class Clips {
  public:
+  // Ten times the longest tune that the bake makes. A larger file is left out as damaged, so that a file with a hole
+  // that claims gigabytes is never read.
+  static constexpr std::uintmax_t kLargestFile = 8 << 20;  // bytes
+
   explicit Clips(const std::string& folder);
   Clips(const Clips&) = delete;
   Clips& operator=(const Clips&) = delete;

@@ -15,6 +15,7 @@ struct Picture {
   int page = 0;
   Rect bounds;  // world units around the picture's origin
   Rect uv;      // 0..1 on the page; `min` is the bottom left corner of the picture
+  Vec2 texel;   // one pixel of the page in uv, pointing from `min` towards `max`
 };
 
 }  // namespace engine

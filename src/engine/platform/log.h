@@ -10,7 +10,8 @@ class Log {
   enum class Level { info, warning, error };
   using Sink = std::function<void(Level, const std::string&)>;
 
-  /// Without a sink, lines go to standard error.
+  /// Without a sink, lines go to standard error. Either way each control character is written as \xNN, so that a line
+  /// stays one plain line.
   explicit Log(Sink sink = {}) : sink_(std::move(sink)) {}
 
   void info(const std::string& line) const { write(Level::info, line); }
@@ -18,7 +19,7 @@ class Log {
   void error(const std::string& line) const { write(Level::error, line); }
 
  private:
-  void write(Level level, const std::string& line) const;
+  void write(Level level, const std::string& text) const;
 
   Sink sink_;
 };

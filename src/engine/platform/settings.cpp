@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -11,6 +10,9 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/platform/small_file.h"
 
@@ -28,29 +30,40 @@ bool writeAndSync(const std::string& path, const std::string& text) {
          fsync(fileno(file.get())) == 0;
 }
 
-/// Whether a draft's number is that of another launch, which may be writing it now.
-bool isAnotherLaunch(std::string_view number) {
+/// Drafts lie beside the file under a name that no one would give a file of their own: a hidden one, with the
+/// game's mark and the number of the launch that writes it.
+constexpr std::string_view kDraftMark = ".draft-of-cub-ahoy.";
+
+std::string draftPrefix(const fs::path& file) { return "." + file.filename().string() + std::string(kDraftMark); }
+
+/// The launch that writes a draft of that name, if it is one.
+std::optional<pid_t> draftLaunch(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const std::string_view number = name.substr(prefix.size());
   pid_t launch = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), launch);
-  if (error != std::errc() || launch <= 0 || launch == getpid()) return false;
-  return kill(launch, 0) == 0 || errno == EPERM;
+  if (error != std::errc() || end != number.data() + number.size() || launch <= 0) return std::nullopt;
+  return launch;
 }
+
+/// Whether that is another launch, which may be writing its draft now.
+bool isAnotherLaunch(pid_t launch) { return launch != getpid() && (kill(launch, 0) == 0 || errno == EPERM); }
 
 /// Removes the drafts of `path` that a kill between their write and their rename has left beside it.
 void removeLeftDrafts(const std::string& path) {
-  const std::string prefix = fs::path(path).filename().string() + ".";
+  const std::string prefix = draftPrefix(path);
   std::error_code ignored;  // a draft that stays is tried again at the next save
   for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), ignored)) {
-    const std::string name = entry.path().filename();
-    const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
-    const bool isDraft = name.starts_with(prefix) && !number.empty() && std::ranges::all_of(number, ::isdigit);
-    if (isDraft && !isAnotherLaunch(number)) fs::remove(entry.path(), ignored);
+    const std::optional<pid_t> launch = draftLaunch(entry.path().filename().native(), prefix);
+    if (launch && !isAnotherLaunch(*launch) && entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
+      fs::remove(entry.path(), ignored);
+    }
   }
 }
 
 /// A kill at any moment leaves the old file or the new one, never half of either.
 bool replaceFile(const std::string& path, const std::string& text) {
-  const std::string draft = path + "." + std::to_string(getpid());
+  const std::string draft = fs::path(path).parent_path() / (draftPrefix(path) + std::to_string(getpid()));
   std::error_code ignored;  // the write tells
   fs::create_directories(fs::path(path).parent_path(), ignored);
   if (writeAndSync(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) {
@@ -73,6 +86,12 @@ Settings::Settings(const std::string& folder, const std::string& fileName, Log l
 void Settings::load() {
   const SmallFile file = readSmallFile(file_);
   if (file.outcome == SmallFile::Outcome::missing) return;
+  std::error_code ignored;  // then it is no folder
+  if (!isReadOnly_ && fs::is_directory(fs::symlink_status(file_, ignored))) {
+    // No save can replace a folder (a link to one it can), so the warning says so once, and no save says it again.
+    warned_ = true;
+    return warnDamaged("is a folder", ", and nothing is kept for next time");
+  }
   if (file.outcome == SmallFile::Outcome::damaged) return warnDamaged(file.fault);
 
   // Only strings at the top are kept, so nothing deeper is built: brackets nested a million deep cost nothing.
@@ -87,8 +106,8 @@ void Settings::load() {
   }
 }
 
-void Settings::warnDamaged(const std::string& fault) const {
-  log_.warning(file_ + " " + fault + ", so it counts as empty");
+void Settings::warnDamaged(const std::string& fault, const std::string& andThen) const {
+  log_.warning(file_ + " " + fault + ", so it counts as empty" + andThen);
 }
 
 std::optional<std::string> Settings::get(const std::string& key) const {
@@ -98,8 +117,37 @@ std::optional<std::string> Settings::get(const std::string& key) const {
 
 void Settings::set(const std::string& key, const std::string& value) {
   values_[key] = value;
-  if (file_.empty() || isReadOnly_ || replaceFile(file_, nlohmann::json(values_).dump(2) + "\n")) return;
-  if (!std::exchange(warned_, true)) log_.warning(file_ + " cannot be written, so nothing is kept for next time");
+  if (file_.empty() || isReadOnly_) return;
+  if (const std::optional<std::string> text = textToSave(key); text && replaceFile(file_, *text)) return;
+  if (!std::exchange(warned_, true)) {
+    log_.warning(file_ + " cannot be written, so nothing is kept for next time");
+  }
+}
+
+std::optional<std::string> Settings::textToSave(const std::string& keptKey) {
+  // Compact, as the next start reads it. Should that be over the limit, the largest other values give way, so that the
+  // game's own small ones are always kept.
+  const auto sizeOf = [](const auto& entry) {
+    return nlohmann::json(entry.first).dump().size() + nlohmann::json(entry.second).dump().size() + 2;  // ':' ','
+  };
+  size_t size = 2;  // braces and the last line's end, less the last comma
+  std::vector<std::pair<size_t, std::string>> others;
+  for (const auto& entry : values_) {
+    size += sizeOf(entry);
+    if (entry.first != keptKey) others.emplace_back(sizeOf(entry), entry.first);
+  }
+  std::ranges::sort(others, std::greater());
+  size_t dropped = 0;
+  for (; size > kLargestSmallFile && dropped < others.size(); ++dropped) {
+    size -= others[dropped].first;
+    values_.erase(others[dropped].second);
+  }
+  if (dropped > 0) {
+    log_.warning(file_ + " would be larger than 1 MiB, so values are left out of it: " + std::to_string(dropped) +
+                 " of " + std::to_string(values_.size() + dropped));
+  }
+  if (size > kLargestSmallFile) return std::nullopt;
+  return nlohmann::json(values_).dump() + "\n";
 }
 
 }  // namespace engine

@@ -19,12 +19,15 @@ class Settings {
   Settings(const std::string& folder, const std::string& fileName, Log log, Access access = Access::readWrite);
 
   std::optional<std::string> get(const std::string& key) const;
-  /// Replaces the file at once and atomically. If that fails the value holds for this launch, with one warning.
+  /// Replaces the file at once and atomically, compact and never over 1 MiB: should it grow past that, the largest
+  /// other values are left out, with a warning. If the write fails the value holds for this launch, with one warning.
   void set(const std::string& key, const std::string& value);
 
  private:
   void load();
-  void warnDamaged(const std::string& fault) const;
+  void warnDamaged(const std::string& fault, const std::string& andThen = "") const;
+  /// The file's text, never over the size that the next start reads; nothing if `keptKey` alone is over it.
+  std::optional<std::string> textToSave(const std::string& keptKey);
 
   std::string file_;
   bool isReadOnly_;

@@ -6,25 +6,29 @@
 
 #include <array>
 #include <cerrno>
+#include <string>
 
 namespace engine {
 namespace {
 
 using Outcome = SmallFile::Outcome;
 
-constexpr const char* kTooLarge = "is larger than 1 MiB";
-static_assert(kLargestSmallFile == 1 << 20);
-
 SmallFile damaged(std::string fault) { return {.outcome = Outcome::damaged, .text = {}, .fault = std::move(fault)}; }
+
+SmallFile tooLarge(std::uintmax_t largest) {
+  constexpr std::uintmax_t kMiB = 1 << 20;  // bytes
+  return damaged("is larger than " +
+                 (largest % kMiB == 0 ? std::to_string(largest / kMiB) + " MiB" : std::to_string(largest) + " bytes"));
+}
 
 SmallFile failed(int error) {
   if (error == ENOENT || error == ENOTDIR) return {};
   return damaged("cannot be read");
 }
 
-SmallFile ofType(const struct stat& status) {
+SmallFile ofType(const struct stat& status, std::uintmax_t largest) {
   if (!S_ISREG(status.st_mode)) return damaged("is not a regular file");
-  if (static_cast<std::uintmax_t>(status.st_size) > kLargestSmallFile) return damaged(kTooLarge);
+  if (static_cast<std::uintmax_t>(status.st_size) > largest) return tooLarge(largest);
   return {.outcome = Outcome::read, .text = {}, .fault = {}};
 }
 
@@ -44,18 +48,21 @@ class Descriptor {
 
 }  // namespace
 
-SmallFile readSmallFile(const std::filesystem::path& path) {
-  // The type is known before the file is opened, for opening a pipe to read waits for a writer.
+SmallFile readBoundedFile(const std::filesystem::path& path, std::uintmax_t largest) {
+  // Only a regular file is opened. Opening anything else may act on it: a device can rewind, hang up a line or wait
+  // for its hardware, and opening a pipe lets a writer that waits in its own open go on. A device also gives no size
+  // to check, and /dev/zero gives bytes for ever.
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return failed(errno);
-  if (SmallFile checked = ofType(status); checked.outcome != Outcome::read) return checked;
+  if (SmallFile checked = ofType(status, largest); checked.outcome != Outcome::read) return checked;
 
   // It may have been swapped since, so it is opened without waiting and looked at again.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return failed(errno);
   if (fstat(file.get(), &status) != 0) return failed(errno);
-  SmallFile read = ofType(status);
+  SmallFile read = ofType(status, largest);
   if (read.outcome != Outcome::read) return read;
+  read.text.reserve(static_cast<size_t>(status.st_size));
 
   constexpr size_t kChunk = 64 * 1024;  // bytes
   std::array<char, kChunk> chunk{};
@@ -65,8 +72,10 @@ SmallFile readSmallFile(const std::filesystem::path& path) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return failed(errno);
     read.text.append(chunk.data(), static_cast<size_t>(count));
-    if (read.text.size() > kLargestSmallFile) return damaged(kTooLarge);  // it grew meanwhile
+    if (read.text.size() > largest) return tooLarge(largest);  // it grew meanwhile
   }
 }
+
+SmallFile readSmallFile(const std::filesystem::path& path) { return readBoundedFile(path, kLargestSmallFile); }
 
 }  // namespace engine

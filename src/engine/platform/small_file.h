@@ -17,8 +17,11 @@ struct SmallFile {
   std::string fault;  // why it is damaged, such as "is not a regular file"
 };
 
-/// Reads a whole regular file of at most `kLargestSmallFile` bytes, and never waits: a named pipe, a device, a socket
-/// or a folder in its place is not opened at all.
+/// Reads a whole regular file of at most `largest` bytes, and never waits: a named pipe, a device, a socket or a
+/// folder in its place is not opened at all, and a larger file is refused before a byte of it is read.
+SmallFile readBoundedFile(const std::filesystem::path& path, std::uintmax_t largest);
+
+/// The same, for a settings file of at most `kLargestSmallFile` bytes.
 SmallFile readSmallFile(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -10,7 +10,11 @@ namespace engine {
 void SlicedSprite::addQuads(DrawList& list) const {
   const Vec2 corner = glm::min(picture->bounds.size(), area->size()) / 2.0f;
   const std::array cuts{area->min, area->min + corner, area->max - corner, area->max};
-  const std::array uvCuts{picture->uv.min, picture->uv.centre(), picture->uv.centre(), picture->uv.max};
+  // The middle row and column stretch the texel at the centre. Of no width, they would be filled with the plain tint by
+  // SDL's software renderer.
+  const Vec2 halfTexel = picture->texel / 2.0f;
+  const std::array uvCuts{picture->uv.min, picture->uv.centre() - halfTexel, picture->uv.centre() + halfTexel,
+                          picture->uv.max};
   const Affine place = object().toScreenPlane();
   for (size_t row = 0; row + 1 < cuts.size(); ++row) {
     for (size_t column = 0; column + 1 < cuts.size(); ++column) {

@@ -31,7 +31,8 @@ void Sprite::addQuads(DrawList& list) const {
     std::tie(first, last) = std::minmax({tileAt(list.view().min.x), tileAt(list.view().max.x)});
   }
 
-  const Rect bottomRow{picture->uv.min, {picture->uv.max.x, picture->uv.min.y}};
+  // A span of texels, not a line of none: SDL's software renderer fills a line of none with the plain tint.
+  const Rect bottomRow{picture->uv.min, {picture->uv.max.x, picture->uv.min.y + picture->texel.y}};
   for (int i = first; i <= last; ++i) {
     const Rect piece = tile.moved({width * static_cast<float>(i), 0});
     list.add(*picture, piece, place, color);

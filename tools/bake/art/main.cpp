@@ -1,4 +1,4 @@
-// Bakes every picture and rig into atlases: bake-art ASSETS OUT
+// Bakes every picture and rig into atlases, and the window's icon: bake-art ASSETS OUT
 
 #include <fstream>
 #include <iostream>
@@ -6,6 +6,7 @@
 
 #include "bake/art/atlas.h"
 #include "bake/art/font.h"
+#include "bake/art/icon.h"
 #include "engine/assets/art.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     bake::Cuttings cuttings = bake::cutSources(bake::findSources(assets));
     bake::cutFont(cuttings);
     bake::writeAtlases(cuttings, readPagePlan(assets / "atlas.json"), argv[2]);
+    bake::bakeIcon(assets / "desktop" / "cub-ahoy.svg", std::filesystem::path(argv[2]) / engine::Art::kIconFile);
     const engine::Art readBack(argv[2]);  // what the game could not load fails the build instead
   } catch (const std::exception& error) {
     std::cerr << "bake-art: " << error.what() << '\n';

@@ -1,0 +1,64 @@
+// The fallback for machines without a graphics driver draws what OpenGL draws.
+
+#include <SDL_image.h>
+
+#include "host/sdl.h"
+#include "support/process.h"
+
+namespace tests {
+namespace {
+
+/// How far two pictures of one size are apart, by the largest difference of a channel at each pixel (0 to 255).
+struct Difference {
+  double mean = 0;
+  double farShare = 0;  // of the pixels, those that differ by more than filtering does at an edge
+};
+
+Difference differenceOf(const std::string& fileA, const std::string& fileB) {
+  constexpr int kFar = 48;
+  const auto load = [](const std::string& file) {
+    const host::Owned<SDL_Surface> read(IMG_Load(file.c_str()));
+    return host::Owned<SDL_Surface>(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+  };
+  const auto a = load(fileA), b = load(fileB);
+  if (!a || !b || a->w != b->w || a->h != b->h) throw std::runtime_error("two pictures of one size are wanted");
+  double sum = 0;
+  int far = 0;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+    const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+    for (int channel = 0; channel < a->w * 3; channel += 3) {
+      int largest = 0;
+      for (int i = channel; i < channel + 3; ++i) largest = std::max(largest, std::abs(rowA[i] - rowB[i]));
+      sum += largest;
+      far += largest > kFar;
+    }
+  }
+  const double pixels = static_cast<double>(a->w) * a->h;
+  return {sum / pixels, far / pixels};
+}
+
+TEST(SoftwareDrawing, TheLogoAndTheMenuMatchWhatOpenGlDraws) {
+  // The logo's backdrop is one stretched picture, and the menu has the sky, tiled strips and sliced buttons.
+  const TempFolder shots;
+  const std::string commands =
+      "wait 1\nshot " + shots.path() + "/logo.png\nwait 8\nshot " + shots.path() + "/menu.png\n";
+  for (const std::string renderer : {"opengl", "software"}) {
+    Process playtest({"env", "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=" + renderer, programPath("playtest")},
+                     commands);
+    ASSERT_EQ(playtest.exitCode(), 0) << playtest.err();
+    for (const char* frame : {"logo", "menu"}) {
+      std::filesystem::rename(shots.path() + "/" + frame + ".png",
+                              shots.path() + "/" + frame + "-" + renderer + ".png");
+    }
+  }
+  for (const std::string frame : {"logo", "menu"}) {
+    const Difference apart =
+        differenceOf(shots.path() + "/" + frame + "-opengl.png", shots.path() + "/" + frame + "-software.png");
+    EXPECT_LT(apart.mean, 5) << frame;
+    EXPECT_LT(apart.farShare, 0.03) << frame << ": only the edges of pictures may differ";
+  }
+}
+
+}  // namespace
+}  // namespace tests
