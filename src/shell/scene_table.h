@@ -22,7 +22,7 @@ enum class Advert {
 /// Whether reaching a scene of a stop means that its game has been won.
 enum class Reached {
   anyTime,
-  onceWon,            // the story after a game
+  onceWon,        // the story after a game
   secondHalfWon,  // a story around a game: its second half
 };
 
