@@ -9,7 +9,7 @@ namespace {
 
 constexpr Range kFrameRates{10, 240};
 constexpr int kScreenHeight = 720;
-constexpr double kLongestLock = 4;     // seconds; a change holds it for 2.7, a frame or two more at 10 a second
+constexpr double kLongestLock = 4;     // seconds; a change holds it 1.7 to its switch and 1 more, 0.3 more at 10 fps
 constexpr double kLongestScene = 300;  // seconds for the autoplayer
 constexpr int kMostScenesInVoyage = 30;
 
@@ -118,9 +118,12 @@ class Toddler {
     world.frame(seconds);
     elapsed_ += seconds;
     ++visit_.frames;
-    // A tap in the very frame that a fade ends takes the lock again at once: that is a new change.
+    // A tap in the very frame that a fade ends takes the lock again at once, and a scene may ask for its own change as
+    // the screen clears: each is a new change, so the count starts again at the end of a fade and at each switch.
     const bool isFading = isFaderOn(world);
-    const bool isNewChange = std::exchange(wasFading_, isFading) && !isFading;
+    const bool hasFaded = std::exchange(wasFading_, isFading) && !isFading;
+    const bool hasSwitched = std::exchange(sceneWas_, std::string(session_.scene())) != session_.scene();
+    const bool isNewChange = hasFaded || hasSwitched;
     lockedFor_ = session_.isLocked() && !world.isPaused() && !isNewChange ? lockedFor_ + seconds : 0;
     require(lockedFor_ < kLongestLock, "the lock does not free");
     require(session_.scene() == "logo" || session_.roots().size() == 1, "not exactly one root is on");
@@ -135,6 +138,7 @@ class Toddler {
   double elapsed_ = 0;
   double lockedFor_ = 0;
   bool wasFading_ = false;
+  std::string sceneWas_;
 };
 
 }  // namespace
