@@ -89,6 +89,21 @@ TEST(Settings, AnythingButARegularFileOfUpTo1MiBIsDamagedAndNeverWaitedOn) {
   }
 }
 
+TEST(SmallFile, OnlyTheEndsAreReadWhenAskedFor) {
+  const TempFolder folder;
+  const struct {
+    std::string text;
+    std::string ends;
+  } cases[]{{"", ""}, {"abc", "abc"}, {"abcd", "abcd"}, {"abcdefgh", "abgh"}};
+  for (const auto& [text, ends] : cases) {
+    folder.write("f", text);
+    const SmallFile read = readBoundedFileEnds(folder.path() + "/f", 100, 2, 2);
+    EXPECT_EQ(read.outcome, SmallFile::Outcome::read) << text;
+    EXPECT_EQ(read.text, ends) << text;
+  }
+  EXPECT_EQ(readBoundedFileEnds(folder.path() + "/f", 7, 2, 2).outcome, SmallFile::Outcome::damaged) << "over";
+}
+
 TEST(Settings, AFileOfExactly1MiBIsRead) {
   const TempFolder folder;
   const std::string object = R"({"key": "value", "deep": )" + std::string(1000, '[') + std::string(1000, ']') + "}";

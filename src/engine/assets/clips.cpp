@@ -32,11 +32,12 @@ bool isLastPage(const std::string& bytes, size_t at) {
   return end == bytes.size();
 }
 
-/// The first page gives the sample rate and the last one the sample count, so nothing need be decoded. 0 if the file
-/// is not a whole Ogg Vorbis stream.
+constexpr size_t kHead = 64;     // bytes
+constexpr size_t kTail = 16384;  // several times the encoder's page size
+
+/// The first page gives the sample rate and the last one the sample count, so nothing need be decoded. 0 if `file`,
+/// the file's first `kHead` bytes and last `kTail`, is not of a whole Ogg Vorbis stream.
 float lengthOf(const std::string& file) {
-  constexpr size_t kHead = 64;     // bytes
-  constexpr size_t kTail = 16384;  // several times the encoder's page size
   if (file.size() < kHead) return 0;
 
   const std::string head = file.substr(0, kHead);
@@ -55,7 +56,7 @@ Clips::Clips(const std::string& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
     if (entry.path().extension() != ".ogg" || !entry.is_regular_file()) continue;
     const std::string name = entry.path().lexically_relative(folder).replace_extension();
-    const SmallFile file = readBoundedFile(entry.path(), kLargestFile);
+    const SmallFile file = readBoundedFileEnds(entry.path(), kLargestFile, kHead, kTail);
     if (file.outcome != SmallFile::Outcome::read) continue;
     if (const float length = lengthOf(file.text); length > 0) clips_[name] = {name, entry.path(), length};
   }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string>
@@ -34,21 +35,21 @@ SmallFile ofType(const struct stat& status, std::uintmax_t largest) {
 
 class Descriptor {
  public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor() = default;
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
     if (descriptor_ >= 0) close(descriptor_);
   }
+  void reset(int descriptor) { descriptor_ = descriptor; }
   int get() const { return descriptor_; }
 
  private:
-  int descriptor_;
+  int descriptor_ = -1;
 };
 
-}  // namespace
-
-SmallFile readBoundedFile(const std::filesystem::path& path, std::uintmax_t largest) {
+/// Opens a regular file of at most `largest` bytes, and gives its size in `size`, or why it is not read.
+SmallFile openBounded(const std::filesystem::path& path, std::uintmax_t largest, Descriptor& file, size_t& size) {
   // Only a regular file is opened. Opening anything else may act on it: a device can rewind, hang up a line or wait
   // for its hardware, and opening a pipe lets a writer that waits in its own open go on. A device also gives no size
   // to check, and /dev/zero gives bytes for ever.
@@ -57,12 +58,36 @@ SmallFile readBoundedFile(const std::filesystem::path& path, std::uintmax_t larg
   if (SmallFile checked = ofType(status, largest); checked.outcome != Outcome::read) return checked;
 
   // It may have been swapped since, so it is opened without waiting and looked at again.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  file.reset(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return failed(errno);
   if (fstat(file.get(), &status) != 0) return failed(errno);
-  SmallFile read = ofType(status, largest);
+  size = static_cast<size_t>(status.st_size);
+  return ofType(status, largest);
+}
+
+/// Appends up to `count` bytes from `offset` on; false if the file cannot be read.
+bool readAt(const Descriptor& file, off_t offset, size_t count, std::string& text) {
+  const size_t start = text.size();
+  text.resize(start + count);
+  for (size_t done = 0; done < count;) {
+    const ssize_t got = pread(file.get(), text.data() + start + done, count - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) count = done;  // it shrank meanwhile
+    done += static_cast<size_t>(got);
+  }
+  text.resize(start + count);
+  return true;
+}
+
+}  // namespace
+
+SmallFile readBoundedFile(const std::filesystem::path& path, std::uintmax_t largest) {
+  Descriptor file;
+  size_t size = 0;
+  SmallFile read = openBounded(path, largest, file, size);
   if (read.outcome != Outcome::read) return read;
-  read.text.reserve(static_cast<size_t>(status.st_size));
+  read.text.reserve(size);
 
   constexpr size_t kChunk = 64 * 1024;  // bytes
   std::array<char, kChunk> chunk{};
@@ -77,5 +102,18 @@ SmallFile readBoundedFile(const std::filesystem::path& path, std::uintmax_t larg
 }
 
 SmallFile readSmallFile(const std::filesystem::path& path) { return readBoundedFile(path, kLargestSmallFile); }
+
+SmallFile readBoundedFileEnds(const std::filesystem::path& path, std::uintmax_t largest, size_t head, size_t tail) {
+  Descriptor file;
+  size_t size = 0;
+  SmallFile read = openBounded(path, largest, file, size);
+  if (read.outcome != Outcome::read) return read;
+  const size_t first = std::min(size, head);
+  const size_t last = std::min(size - first, tail);
+  if (!readAt(file, 0, first, read.text) || !readAt(file, static_cast<off_t>(size - last), last, read.text)) {
+    return failed(errno);
+  }
+  return read;
+}
 
 }  // namespace engine

@@ -24,4 +24,8 @@ SmallFile readBoundedFile(const std::filesystem::path& path, std::uintmax_t larg
 /// The same, for a settings file of at most `kLargestSmallFile` bytes.
 SmallFile readSmallFile(const std::filesystem::path& path);
 
+/// Reads only the first `head` bytes of such a file and its last `tail`, joined in `text`: all of it when it is no
+/// longer than both.
+SmallFile readBoundedFileEnds(const std::filesystem::path& path, std::uintmax_t largest, size_t head, size_t tail);
+
 }  // namespace engine
