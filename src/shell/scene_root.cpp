@@ -24,7 +24,7 @@ Routine SceneRoot::endLevel() {
   cheer();
   C_GameScenes::f_GetEndingFX().f_ActivateEnd();
   co_await seconds(kCelebrationTime);
-  C_GameScenes::f_ChangeScene(me_sceneType, sceneAfterWin(me_sceneType, kFirstTime).value(), kReturning, kCompleted);
+  C_GameScenes::f_ChangeScene(me_sceneType, factsOf(me_sceneType).leadsTo.value(), kReturning, kCompleted);
 }
 
 }  // namespace game

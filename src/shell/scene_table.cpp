@@ -29,9 +29,4 @@ bool followsAWin(SceneType scene, bool isFirstTime) {
   return false;
 }
 
-std::optional<SceneType> sceneAfterWin(SceneType scene, bool isFirstTime) {
-  if (!isFirstTime && factsOf(scene).reached == Reached::secondHalfWon) return SceneType::levelSea;
-  return factsOf(scene).leadsTo;
-}
-
 }  // namespace game

@@ -96,7 +96,5 @@ constexpr C_Enums::GameStep gameStepOf(SceneType scene) { return factsOf(scene).
 bool asksForInterstitial(SceneType from, SceneType to);
 /// Whether a scene of a stop is reached only once its game has been won.
 bool followsAWin(SceneType scene, bool isFirstTime);
-/// Where a scene goes when it is won: its `leadsTo`, but the hub from the second half of a story around a game.
-std::optional<SceneType> sceneAfterWin(SceneType scene, bool isFirstTime);
 
 }  // namespace game

@@ -37,11 +37,12 @@ const Variant& variantOf(Stop stop) { return variantsOf(stop.type).at(static_cas
 // Each scene of a stop leads to the next when it is won, until the hub; a story around a game is met twice.
 bool isOfVariant(const Variant& variant, SceneType scene) {
   std::vector<SceneType> played;
-  for (std::optional<SceneType> next = variant.first; next && next != levelSea; next = sceneAfterWin(*next, true)) {
-    if (std::ranges::count(played, *next) > 0) break;
+  for (std::optional<SceneType> next = variant.first; next && next != levelSea; next = factsOf(*next).leadsTo) {
+    if (*next == scene) return true;
+    if (std::ranges::count(played, *next) > 0) return false;
     played.push_back(*next);
   }
-  return std::ranges::count(played, scene) > 0;
+  return false;
 }
 
 }  // namespace
