@@ -21,21 +21,22 @@ Options completed(Options options, const host::Window& window) {
   return options;
 }
 
+std::filesystem::path iconPath() { return Assets::locate() / engine::Art::kIconFile; }
+
+/// The desktop entry's picture as a PNG file, for the window to show from its first moment; empty if it is unread.
+std::string iconFile() { return engine::readBoundedFile(iconPath(), engine::Art::kLargestIcon).text; }
+
 }  // namespace
 
 WindowedGame::WindowedGame(const Options& options)
     : assets_(std::async(std::launch::async, [] { return std::make_unique<Assets>(Assets::locate()); })),
       window_("Cub Ahoy", options.width, options.height,
-              options.fullscreen ? host::Window::Mode::fullscreen : host::Window::Mode::resizable),
+              options.fullscreen ? host::Window::Mode::fullscreen : host::Window::Mode::resizable, iconFile()),
       launch_(*assets_.get(), completed(options, window_),
               {.language = host::systemLanguage(), .makeCourier = plugins::threadCourier}) {
   const engine::Log& log = world().application().log();
   if (window_.drawsInSoftware()) log.warning("no graphics driver works, so drawing is slow");
-  const std::filesystem::path icon = assets_.get()->folder / engine::Art::kIconFile;
-  const engine::SmallFile png = engine::readBoundedFile(icon, engine::Art::kLargestIcon);
-  if (png.outcome != engine::SmallFile::Outcome::read || !window_.setIcon(png.text)) {
-    log.warning(icon.string() + " is missing or damaged, so the window has no icon");
-  }
+  if (!window_.hasIcon()) log.warning(iconPath().string() + " is missing or damaged, so the window has no icon");
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "host/png_size.h"
+
 namespace host {
 namespace {
 
@@ -31,15 +33,27 @@ Uint32 videoWithHints(Window::Mode mode) {
   return SDL_INIT_VIDEO;
 }
 
+/// Hidden at first, so that the window is shown only once it has its icon.
 Uint32 flagsFor(Window::Mode mode) {
   if (mode == Window::Mode::offscreen) return SDL_WINDOW_HIDDEN;
-  return SDL_WINDOW_ALLOW_HIGHDPI |
+  return SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
          (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+}
+
+/// The picture of a PNG file of at most the largest side, or none.
+Owned<SDL_Surface> iconOf(std::string_view png) {
+  const std::optional<glm::ivec2> size = pngSize(png);
+  if (!size || glm::any(glm::lessThan(*size, glm::ivec2{1})) ||
+      glm::any(glm::greaterThan(*size, glm::ivec2{Window::kLargestIconSide}))) {
+    return nullptr;
+  }
+  return Owned<SDL_Surface>(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
 }
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height, Mode mode) : video_(videoWithHints(mode)) {
+Window::Window(const std::string& title, int width, int height, Mode mode, std::string_view icon)
+    : video_(videoWithHints(mode)) {
   if (!video_.isRunning()) throw sdlError("there is no display to open a window on");
   // Asked for by name, SDL's null driver opens windows that nobody sees, and the game would run on unseen.
   if (mode != Mode::offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") {
@@ -54,15 +68,13 @@ Window::Window(const std::string& title, int width, int height, Mode mode) : vid
   }
   if (!window_) throw sdlError("the window cannot be opened");
   SDL_SetWindowMaximumSize(window_.get(), kLargestSide, kLargestSide);
+  if (const Owned<SDL_Surface> picture = iconOf(icon)) {
+    SDL_SetWindowIcon(window_.get(), picture.get());
+    hasIcon_ = true;
+  }
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throw sdlError("the window cannot be drawn in");
-}
-
-bool Window::setIcon(std::string_view png) {
-  const Owned<SDL_Surface> icon(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
-  if (!icon) return false;
-  SDL_SetWindowIcon(window_.get(), icon.get());
-  return true;
+  if (mode != Mode::offscreen) SDL_ShowWindow(window_.get());
 }
 
 bool Window::drawsInSoftware() const {

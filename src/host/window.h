@@ -16,12 +16,15 @@ class Window {
   /// window within it.
   static constexpr int kLargestSide = 8192;  // pixels
 
-  /// Throws if there is no display, unless it is `offscreen`, or if nothing can draw in the window.
-  Window(const std::string& title, int width, int height, Mode mode);
+  /// Far more than a desktop shows, and small enough for any display to take as one property.
+  static constexpr int kLargestIconSide = 512;  // pixels
+
+  /// Throws if there is no display, unless it is `offscreen`, or if nothing can draw in the window. The window shows
+  /// with `icon`, a PNG file, from its first moment; with none if that is empty, damaged or larger than the largest.
+  Window(const std::string& title, int width, int height, Mode mode, std::string_view icon = {});
 
   SDL_Renderer& renderer() const { return *renderer_; }
-  /// Gives the window the picture of a PNG file, for the desktop to show. False if it is not one.
-  bool setIcon(std::string_view png);
+  bool hasIcon() const { return hasIcon_; }
   /// When no graphics driver works: slower, but it draws.
   bool drawsInSoftware() const;
   /// Takes the size that the display has told last, and tells a window larger than the largest side to shrink to it.
@@ -38,6 +41,7 @@ class Window {
   Subsystem video_;
   Owned<SDL_Window> window_;
   Owned<SDL_Renderer> renderer_;
+  bool hasIcon_ = false;
 };
 
 }  // namespace host

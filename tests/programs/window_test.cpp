@@ -31,9 +31,11 @@ class RealWindow : public testing::Test {
             glm::ivec2 size = {kWidth, kHeight}) {
     ASSERT_NO_FATAL_FAILURE(start(scene, environment, size));
     twin.emplace(app::Options{.width = size.x, .height = size.y, .scene = scene});
-    ASSERT_TRUE(eventually([this] { return !xdotool("search --name Ahoy").empty() || !game->isRunning(); }));
+    // Only once it is shown: the game names it before that.
+    const std::string search = "search --onlyvisible --name Ahoy";
+    ASSERT_TRUE(eventually([&] { return !xdotool(search).empty() || !game->isRunning(); }));
     ASSERT_TRUE(game->isRunning()) << game->err();
-    window_ = std::to_string(std::stoul(xdotool("search --name Ahoy")));
+    window_ = std::to_string(std::stoul(xdotool(search)));
   }
 
   static std::string sizeOption(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
@@ -158,7 +160,7 @@ TEST_F(RealWindow, ShrinksFromASizeThatNothingCanDrawAndPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(open("mainMenu"));
   resize({32767, 32767});  // the largest that X allows
   EXPECT_TRUE(eventually([this] { return size() == glm::ivec2{8192} || !game->isRunning(); }));
-  ASSERT_TRUE(game->isRunning()) << game->err();
+  ASSERT_TRUE(game->isRunning()) << "ended by signal " << game->endingSignal().value_or(0) << ": " << game->err();
   resize({kWidth, kHeight});
   EXPECT_TRUE(eventually([this] { return size() == glm::ivec2{kWidth, kHeight}; }));
   close();
@@ -196,10 +198,11 @@ TEST_F(RealWindow, DrawsInSoftwareWhenNoGraphicsDriverWorksAsOpenGlDraws) {
   EXPECT_THAT(game->err(), testing::HasSubstr("warning: no graphics driver works"));
 }
 
-TEST_F(RealWindow, ShowsTheDesktopEntrysIcon) {
+TEST_F(RealWindow, ShowsTheDesktopEntrysIconFromItsFirstMoment) {
   ASSERT_NO_FATAL_FAILURE(open("mainMenu"));
+  // The icon is set before the window is shown, on the one connection, so the display has it by then.
   const std::vector<unsigned long> shown = icon();
-  ASSERT_GE(shown.size(), 2u) << "the window has no icon";
+  ASSERT_GE(shown.size(), 2u) << "the window shows without an icon";
   const host::Owned<SDL_Surface> read(IMG_Load((assets().folder / Art::kIconFile).c_str()));
   ASSERT_TRUE(read);
   const host::Owned<SDL_Surface> baked(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
