@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -12,6 +13,9 @@ namespace host {
 /// Draws a world into a window, letterboxed, with one call for each run of quads on one atlas page.
 class Painter {
  public:
+  /// A quad's corners, in the order of the draw list's.
+  using Corners = std::array<engine::Vec2, 4>;
+
   Painter(Window& window, const engine::Art& art);
 
   /// Draws the frame and shows it.
@@ -22,6 +26,8 @@ class Painter {
  private:
   void paint(engine::World& world);
   void addQuad(const engine::DrawList::Quad& quad, engine::Vec2 viewportSize);
+  /// The quad cut into a grid of pieces, rows and columns.
+  void addPieces(const Corners& pixels, const engine::Rect& uv, SDL_Color color, glm::ivec2 pieces);
   void flush(int page);
 
   Window& window_;

@@ -198,6 +198,18 @@ TEST_F(RealWindow, DrawsInSoftwareWhenNoGraphicsDriverWorksAsOpenGlDraws) {
   EXPECT_THAT(game->err(), testing::HasSubstr("warning: no graphics driver works"));
 }
 
+TEST_F(RealWindow, DrawsInSoftwareAt4kAndAtASinglePixelAndPlaysOn) {
+  // It crashed some 4 to 6 s into the ship choice at 4K, as the ship rocked.
+  ASSERT_NO_FATAL_FAILURE(open("selectShip", "LIBGL_DRIVERS_PATH=/nonexistent", {3840, 2160}));
+  constexpr std::chrono::seconds kRocking{8};
+  EXPECT_TRUE(holdsFor(kRocking, [this] { return game->isRunning(); })) << game->err();
+  resize({1, 1});
+  EXPECT_TRUE(eventually([this] { return size() == glm::ivec2{1, 1} || !game->isRunning(); }));
+  EXPECT_TRUE(holdsFor(std::chrono::seconds(1), [this] { return game->isRunning(); })) << game->err();
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
 TEST_F(RealWindow, ShowsTheDesktopEntrysIconFromItsFirstMoment) {
   ASSERT_NO_FATAL_FAILURE(open("mainMenu"));
   // The icon is set before the window is shown, on the one connection, so the display has it by then.

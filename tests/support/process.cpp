@@ -23,6 +23,16 @@ bool eventually(const std::function<bool()>& condition) {
   return true;
 }
 
+bool holdsFor(std::chrono::milliseconds span, const std::function<bool()>& condition) {
+  using namespace std::chrono_literals;
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    if (!condition()) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return condition();
+}
+
 Process::Process(std::vector<std::string> command, const std::string& input) {
   files_.write("in", input);
   posix_spawn_file_actions_t files;

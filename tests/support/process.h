@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ std::string programPath(const std::string& name);
 
 /// Polls on the wall clock, for what other processes do. False if it has not happened after a generous time.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
+
+/// Polls on the wall clock for `span`, for what other processes keep doing. False as soon as it stops holding.
+[[nodiscard]] bool holdsFor(std::chrono::milliseconds span, const std::function<bool()>& condition);
 
 /// A child process. It is ended with the test if it still runs.
 class Process {
