@@ -65,6 +65,39 @@ struct Lines : std::vector<std::string> {
   }
 };
 
+TEST(Settings, ALinkAtTheDraftsNameIsNeverFollowed) {
+  const TempFolder folder;
+  const std::string draft = folder.path() + "/.s.json.draft-of-cub-ahoy." + std::to_string(getpid());
+  const std::string victim = folder.path() + "/victim";
+  const std::pair<const char*, void (*)(const std::string&, const std::string&)> plants[]{
+      {"a link to a file",
+       [](const std::string& to, const std::string& at) { std::filesystem::create_symlink(to, at); }},
+      {"a link to nothing yet",
+       [](const std::string& to, const std::string& at) { std::filesystem::create_symlink(to + ".new", at); }},
+      {"a hard link", [](const std::string& to, const std::string& at) { std::filesystem::create_hard_link(to, at); }}};
+  for (const auto& [kind, plant] : plants) {
+    folder.write("victim", "precious");
+    plant(victim, draft);
+    Settings(folder.path(), "s.json", Log()).set("key", "value");
+    EXPECT_EQ(folder.read("victim"), "precious") << kind;
+    EXPECT_FALSE(std::filesystem::exists(victim + ".new")) << kind;
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path() + "/s.json")) << kind;
+    std::filesystem::remove(draft);
+    std::filesystem::remove(folder.path() + "/s.json");
+  }
+}
+
+TEST(Settings, ASaveKeepsTheFilesMode) {
+  const TempFolder folder;
+  for (const auto mode : {std::filesystem::perms{0600}, std::filesystem::perms{0640}, std::filesystem::perms{0644}}) {
+    folder.write("s.json", "{}");
+    std::filesystem::permissions(folder.path() + "/s.json", mode);
+    Settings(folder.path(), "s.json", Log()).set("key", "value");
+    EXPECT_EQ(std::filesystem::status(folder.path() + "/s.json").permissions(), mode);
+    EXPECT_EQ(Settings(folder.path(), "s.json", Log()).get("key"), "value");
+  }
+}
+
 TEST(Settings, ADamagedFileCountsAsEmpty) {
   const TempFolder folder;
   for (const auto& [text, warnings] :

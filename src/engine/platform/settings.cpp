@@ -1,5 +1,7 @@
 #include "engine/platform/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,26 +10,48 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/descriptor.h"
 #include "engine/platform/small_file.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-File open(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), std::fclose}; }
+/// Mode bits that a new file is given, and the draft until it is done: the save is the user's alone.
+constexpr mode_t kNewFileMode = 0600;
 
-bool writeAndSync(const std::string& path, const std::string& text) {
-  const File file = open(path, "w");
-  return file && std::fputs(text.c_str(), file.get()) >= 0 && std::fflush(file.get()) == 0 &&
-         fsync(fileno(file.get())) == 0;
+/// The permissions of the file that a save replaces, so that it keeps them; a new file's otherwise.
+mode_t modeToKeep(const std::string& path) {
+  struct stat status {};
+  constexpr mode_t kPermissions = 07777;
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return kNewFileMode;
+  return status.st_mode & kPermissions;
+}
+
+bool writeAll(const Descriptor& file, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t count = write(file.get(), text.data() + done, text.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    done += static_cast<size_t>(count);
+  }
+  return true;
+}
+
+/// Writes a draft as a file of its own: never through a link, and never over anything that is there. One that fails
+/// is removed, since this launch made it.
+bool writeDraft(const std::string& draft, const std::string& text, mode_t mode) {
+  const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+  if (!file.isOpen()) return false;
+  if (writeAll(file, text) && fchmod(file.get(), mode) == 0 && fsync(file.get()) == 0) return true;
+  unlink(draft.c_str());
+  return false;
 }
 
 /// Drafts lie beside the file under a name that no one would give a file of their own: a hidden one, with the
@@ -61,17 +85,27 @@ void removeLeftDrafts(const std::string& path) {
   }
 }
 
+/// Whether a draft of this launch's name can be made: a regular file there is one that an earlier launch of the same
+/// number left, and gives way. Anything else there, a link above all, stays as it is.
+bool clearDraftName(const std::string& draft) {
+  struct stat status {};
+  if (lstat(draft.c_str(), &status) != 0) return errno == ENOENT;
+  return S_ISREG(status.st_mode) && unlink(draft.c_str()) == 0;
+}
+
 /// A kill at any moment leaves the old file or the new one, never half of either.
 bool replaceFile(const std::string& path, const std::string& text) {
   const std::string draft = fs::path(path).parent_path() / (draftPrefix(path) + std::to_string(getpid()));
   std::error_code ignored;  // the write tells
   fs::create_directories(fs::path(path).parent_path(), ignored);
-  if (writeAndSync(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) {
-    removeLeftDrafts(path);
-    return true;
+  if (!clearDraftName(draft)) return false;
+  if (!writeDraft(draft, text, modeToKeep(path))) return false;
+  if (std::rename(draft.c_str(), path.c_str()) != 0) {
+    unlink(draft.c_str());  // this launch's own, just written
+    return false;
   }
-  fs::remove(draft, ignored);
-  return false;
+  removeLeftDrafts(path);
+  return true;
 }
 
 }  // namespace

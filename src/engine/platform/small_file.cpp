@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <string>
+
+#include "engine/platform/descriptor.h"
 
 namespace engine {
 namespace {
@@ -32,21 +33,6 @@ SmallFile ofType(const struct stat& status, std::uintmax_t largest) {
   if (static_cast<std::uintmax_t>(status.st_size) > largest) return tooLarge(largest);
   return {.outcome = Outcome::read, .text = {}, .fault = {}};
 }
-
-class Descriptor {
- public:
-  Descriptor() = default;
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-  void reset(int descriptor) { descriptor_ = descriptor; }
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_ = -1;
-};
 
 /// Opens a regular file of at most `largest` bytes, and gives its size in `size`, or why it is not read.
 SmallFile openBounded(const std::filesystem::path& path, std::uintmax_t largest, Descriptor& file, size_t& size) {
@@ -83,22 +69,8 @@ bool readAt(const Descriptor& file, off_t offset, size_t count, std::string& tex
 }  // namespace
 
 SmallFile readBoundedFile(const std::filesystem::path& path, std::uintmax_t largest) {
-  Descriptor file;
-  size_t size = 0;
-  SmallFile read = openBounded(path, largest, file, size);
-  if (read.outcome != Outcome::read) return read;
-  read.text.reserve(size);
-
-  constexpr size_t kChunk = 64 * 1024;  // bytes
-  std::array<char, kChunk> chunk{};
-  while (true) {
-    const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
-    if (count == 0) return read;
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return failed(errno);
-    read.text.append(chunk.data(), static_cast<size_t>(count));
-    if (read.text.size() > largest) return tooLarge(largest);  // it grew meanwhile
-  }
+  // As long as it was when opened: what a writer adds meanwhile is not read.
+  return readBoundedFileEnds(path, largest, static_cast<size_t>(largest), 0);
 }
 
 SmallFile readSmallFile(const std::filesystem::path& path) { return readBoundedFile(path, kLargestSmallFile); }
