@@ -1,3 +1,4 @@
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -184,17 +185,69 @@ TEST(Start, SigtermEndsTheGameAtOnceAtAnyPointOfItsLoading) {
   }
 }
 
+std::string bytesOfFile(const fs::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+/// A copy of the playtest program beside baked assets of links to the real ones but for `file`, which holds `text`.
+void copyGameWith(const TempFolder& copy, const std::string& file, const std::string& text) {
+  fs::copy(programPath("playtest"), copy.path());
+  const fs::path baked = fs::canonical(assets().folder);
+  for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+    const fs::path at = copy.path() / ("assets" / fs::relative(entry.path(), baked));
+    if (entry.is_directory()) {
+      fs::create_directories(at);
+    } else {
+      fs::create_directories(at.parent_path());
+      fs::create_symlink(entry.path(), at);
+    }
+  }
+  fs::remove(copy.path() + "/assets/" + file);  // a link to the real one, which stays as it is
+  copy.write("assets/" + file, text);
+}
+
 TEST(BadInput, DamagedBakedArtIsNamed) {
   const std::string page = assets().art.pages().at(assets().art.picture("sea/sun").page).file.filename();
   const std::string zeros(fs::file_size(assets().folder / page), '\0');
+  std::string crc = bytesOfFile(assets().folder / page);
+  crc[crc.find("IDAT") + 100] ^= 1;  // the data's checksum no longer fits it
   const std::pair<std::string, std::string> cases[]{
-      {"art.json", "{\"pages\": ["}, {"art.json", "{}"}, {page, "short"}, {page, zeros}};
+      {"art.json", "{\"pages\": ["}, {"art.json", "{}"}, {page, "short"}, {page, zeros}, {page, crc}};
   for (const auto& [file, text] : cases) {
     const TempFolder copy;
-    fs::copy(programPath("playtest"), copy.path());
-    fs::copy(assets().folder, copy.path() + "/assets", fs::copy_options::recursive);
-    copy.write("assets/" + file, text);
+    copyGameWith(copy, file, text);
     expectOneLineNaming(file, {copy.path() + "/playtest", "--scene", "mainMenu"}, "shot " + copy.path() + "/a.png\n");
+  }
+}
+
+TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
+  const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
+  const std::string sun = "/pictures/sea~1sun";
+  const std::pair<std::string, json> cases[]{{sun + "/pixels/2", 1e308},
+                                             {sun + "/pixels/2", -5},
+                                             {sun + "/pixels/0", 1e9},
+                                             {sun + "/pixels/1", 0.5},
+                                             {sun + "/bounds/0", 1e308},
+                                             {sun + "/bounds/0", 5},
+                                             {sun + "/page", 1e30},
+                                             {sun + "/page", 4294967296},
+                                             {sun + "/page", -1},
+                                             {"/pages/0/width", 1e9},
+                                             {"/pages/0/bytes", -1},
+                                             {"/font/95", index["font"][0]},
+                                             {"/rigs/cat/parts/1/parent", 99},
+                                             {"/rigs/cat/animations/0/duration", 1e40},
+                                             {"/rigs/cat/animations/0/channels/0/1", 99}};
+  for (const auto& [where, number] : cases) {
+    SCOPED_TRACE(where + " = " + number.dump());
+    json damaged = index;
+    damaged[json::json_pointer(where)] = number;
+    const TempFolder copy;
+    copyGameWith(copy, std::string(Art::kIndexFile), damaged.dump());
+    expectOneLineNaming("art.json is missing or damaged", {copy.path() + "/playtest", "--scene", "mainMenu"},
+                        "shot " + copy.path() + "/a.png\n");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/art.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -10,35 +11,98 @@ namespace {
 
 using nlohmann::json;
 
-Vec2 readVec2(const json& numbers, size_t first) { return {numbers.at(first), numbers.at(first + 1)}; }
+/// What the index itself gets wrong, said in the game's words. Any other fault is the index's shape.
+struct IndexFault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Far beyond anything baked, and small enough that sums and products of them stay finite in floats.
+constexpr double kFarthest = 1e4;             // world units, degrees, seconds or times of a size
+constexpr double kLargestPageSide = 1 << 15;  // pixels
+
+/// A number of the index from `low` to `high`.
+double numberAt(const json& number, double low, double high, std::string_view of) {
+  const double value = number.get<double>();  // throws if it is no number
+  if (!std::isfinite(value) || value < low || value > high) {
+    throw IndexFault("a number of " + std::string(of) + " is out of range");
+  }
+  return value;
+}
+
+float finiteAt(const json& number, std::string_view of) {
+  return static_cast<float>(numberAt(number, -kFarthest, kFarthest, of));
+}
+
+/// A whole number of the index from `low` to `high`.
+template <class Whole>
+Whole wholeAt(const json& number, Whole low, Whole high, std::string_view of) {
+  const double value = numberAt(number, static_cast<double>(low), static_cast<double>(high), of);
+  if (value != std::trunc(value)) throw IndexFault("a number of " + std::string(of) + " is not whole");
+  return static_cast<Whole>(value);
+}
+
+/// The index of one of `count` things.
+size_t indexAt(const json& number, size_t count, std::string_view of) {
+  if (count == 0) throw IndexFault(std::string(of) + " names something that there is none of");
+  return wholeAt<size_t>(number, 0, count - 1, of);
+}
+
+Vec2 readVec2(const json& numbers, size_t first, std::string_view of) {
+  return {finiteAt(numbers.at(first), of), finiteAt(numbers.at(first + 1), of)};
+}
 
 const Picture* readPictureName(const Art& art, const json& name) {
-  return name.is_null() ? nullptr : &art.picture(name.get_ref<const std::string&>());
+  if (name.is_null()) return nullptr;
+  const std::string& picture = name.get_ref<const std::string&>();
+  if (!art.pictures().contains(picture)) throw IndexFault("there is no picture " + picture);
+  return &art.pictures().find(picture)->second;
+}
+
+AtlasPage readPage(const std::filesystem::path& folder, const json& entry) {
+  constexpr std::string_view kOf = "a page";
+  return {.file = folder / entry.at("file").get<std::string>(),
+          .width = wholeAt(entry.at("width"), 1, static_cast<int>(kLargestPageSide), kOf),
+          .height = wholeAt(entry.at("height"), 1, static_cast<int>(kLargestPageSide), kOf),
+          .fileSize = wholeAt(entry.at("bytes"), std::uintmax_t{0}, Art::kLargestPage, kOf)};
 }
 
 Picture readPicture(const std::string& name, const json& entry, const std::vector<AtlasPage>& pages) {
-  const int pageNumber = entry.at("page");
-  const AtlasPage& page = pages.at(pageNumber);
+  const size_t pageNumber = indexAt(entry.at("page"), pages.size(), name);
+  const AtlasPage& page = pages[pageNumber];
+  const json& pixels = entry.at("pixels");
+  const glm::ivec2 corner{wholeAt(pixels.at(0), 0, page.width, name), wholeAt(pixels.at(1), 0, page.height, name)};
+  const glm::ivec2 size{wholeAt(pixels.at(2), 0, page.width - corner.x, name),
+                        wholeAt(pixels.at(3), 0, page.height - corner.y, name)};
+  const Rect bounds{readVec2(entry.at("bounds"), 0, name), readVec2(entry.at("bounds"), 2, name)};
+  if (bounds.min.x > bounds.max.x || bounds.min.y > bounds.max.y) throw IndexFault(name + " is of a negative size");
   const Vec2 pageSize{page.width, page.height};
-  const Vec2 topLeft = readVec2(entry.at("pixels"), 0) / pageSize;
-  const Vec2 bottomRight = topLeft + readVec2(entry.at("pixels"), 2) / pageSize;
+  const Vec2 topLeft = Vec2(corner) / pageSize;
+  const Vec2 bottomRight = Vec2(corner + size) / pageSize;
   return {.name = name,
-          .page = pageNumber,
-          .bounds = {readVec2(entry.at("bounds"), 0), readVec2(entry.at("bounds"), 2)},
+          .page = static_cast<int>(pageNumber),
+          .bounds = bounds,
           .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
           .texel = Vec2{1, -1} / pageSize};
 }
 
 Channel readChannel(const Art& art, const Rig& rig, const json& entry) {
-  Channel channel{.part = entry.at(0), .property = entry.at(1), .period = entry.at(2), .keys = {}};
+  constexpr auto kLastProperty = static_cast<int>(Channel::Property::swap);
+  constexpr auto kLastEase = static_cast<int>(Channel::Ease::step);
+  Channel channel{.part = indexAt(entry.at(0), rig.parts.size(), rig.name),
+                  .property = static_cast<Channel::Property>(wholeAt(entry.at(1), 0, kLastProperty, rig.name)),
+                  .period = static_cast<float>(numberAt(entry.at(2), 0, kFarthest, rig.name)),
+                  .keys = {}};
   for (const json& key : entry.at(3)) {
+    const auto time = static_cast<float>(numberAt(key.at(0), 0, kFarthest, rig.name));
     if (channel.property == Channel::Property::swap) {
-      channel.keys.push_back({.time = key.at(0), .picture = readPictureName(art, key.at(1))});
+      channel.keys.push_back({.time = time, .picture = readPictureName(art, key.at(1))});
     } else {
-      channel.keys.push_back({.time = key.at(0), .value = readVec2(key, 1), .ease = key.at(3)});
+      channel.keys.push_back({.time = time,
+                              .value = readVec2(key, 1, rig.name),
+                              .ease = static_cast<Channel::Ease>(wholeAt(key.at(3), 0, kLastEase, rig.name))});
     }
   }
-  if (channel.part >= rig.parts.size() || channel.keys.empty()) throw std::runtime_error("bad keys in " + rig.name);
+  if (channel.keys.empty()) throw IndexFault("bad keys in " + rig.name);
   return channel;
 }
 
@@ -49,7 +113,7 @@ void orderParentsFirst(Rig& rig) {
       if (rig.parts[i].parent == rig.parentsFirst[next]) rig.parentsFirst.push_back(i);
     }
   }
-  if (rig.parentsFirst.size() != rig.parts.size()) throw std::runtime_error("loose parts in " + rig.name);
+  if (rig.parentsFirst.size() != rig.parts.size()) throw IndexFault("loose parts in " + rig.name);
 }
 
 Rect boundsAsDrawn(const Rig& rig) {
@@ -68,17 +132,18 @@ Rig readRig(const Art& art, const std::string& name, const json& entry) {
   Rig rig;
   rig.name = name;
   for (const json& part : entry.at("parts")) {
-    rig.parts.push_back({.name = part.at("name"),
-                         .parent = part.at("parent"),
-                         .offset = readVec2(part.at("offset"), 0),
-                         .setup = {.alpha = part.at("alpha"), .picture = readPictureName(art, part.at("picture"))}});
+    rig.parts.push_back(
+        {.name = part.at("name"),
+         .parent = indexAt(part.at("parent"), entry.at("parts").size(), name),
+         .offset = readVec2(part.at("offset"), 0, name),
+         .setup = {.alpha = finiteAt(part.at("alpha"), name), .picture = readPictureName(art, part.at("picture"))}});
   }
   orderParentsFirst(rig);
   rig.bounds = boundsAsDrawn(rig);
   for (const json& source : entry.at("animations")) {
     Animation& animation = rig.animations.emplace_back();
     animation.name = source.at("name");
-    animation.duration = source.at("duration");
+    animation.duration = static_cast<float>(numberAt(source.at("duration"), 0, kFarthest, name));
     for (const json& channel : source.at("channels")) animation.channels.push_back(readChannel(art, rig, channel));
   }
   return rig;
@@ -91,10 +156,10 @@ Art::Art(const std::filesystem::path& folder) {
   const std::string damaged = index.string() + " is missing or damaged: ";
   try {
     readIndex(index);
-  } catch (const json::exception&) {  // its messages are the library's, not ours
+  } catch (const IndexFault& fault) {
+    throw std::runtime_error(damaged + fault.what());
+  } catch (const std::exception&) {  // the library's words, not ours: the index is not of the shape it should be
     throw std::runtime_error(damaged + "it is not an index of the art");
-  } catch (const std::exception& error) {
-    throw std::runtime_error(damaged + error.what());
   }
   for (const AtlasPage& page : pages_) {
     std::error_code ignored;  // a failure gives a size that matches no page
@@ -106,19 +171,19 @@ Art::Art(const std::filesystem::path& folder) {
 
 void Art::readIndex(const std::filesystem::path& file) {
   const SmallFile read = readBoundedFile(file, kLargestIndex);
-  if (read.outcome == SmallFile::Outcome::missing) throw std::runtime_error("it cannot be opened");
-  if (read.outcome == SmallFile::Outcome::damaged) throw std::runtime_error("it " + read.fault);
+  if (read.outcome == SmallFile::Outcome::missing) throw IndexFault("it cannot be opened");
+  if (read.outcome == SmallFile::Outcome::damaged) throw IndexFault("it " + read.fault);
   const json index = json::parse(read.text, nullptr, false);
-  if (index.is_discarded()) throw std::runtime_error("it is not JSON");
+  if (index.is_discarded()) throw IndexFault("it is not JSON");
 
-  for (const json& page : index.at("pages")) {
-    pages_.push_back({file.parent_path() / page.at("file"), page.at("width"), page.at("height"), page.at("bytes")});
-  }
+  for (const json& page : index.at("pages")) pages_.push_back(readPage(file.parent_path(), page));
   for (const auto& [name, entry] : index.at("pictures").items()) pictures_[name] = readPicture(name, entry, pages_);
   for (const auto& [name, entry] : index.at("rigs").items()) rigs_[name] = readRig(*this, name, entry);
-  size_t letter = 0;
-  for (const json& glyph : index.at("font")) {
-    font_.glyphs.at(letter++) = {readPictureName(*this, glyph.at("picture")), glyph.at("advance")};
+  const json& glyphs = index.at("font");
+  if (glyphs.size() > font_.glyphs.size()) throw IndexFault("its font has more letters than there are");
+  for (size_t letter = 0; letter < glyphs.size(); ++letter) {
+    font_.glyphs[letter] = {readPictureName(*this, glyphs[letter].at("picture")),
+                            finiteAt(glyphs[letter].at("advance"), "the font")};
   }
 }
 
