@@ -1,16 +1,21 @@
 #include "host/atlas_textures.h"
 
-#include <SDL_image.h>
-
 #include <cstdint>
-#include <string_view>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/platform/small_file.h"
+#include "host/png_bands.h"
+#include "host/png_size.h"
 
 namespace host {
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+// The bytes of blue, green, red and alpha that the decoder gives, whatever the machine's byte order.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_BGRA32;
+// Small beside a page of 56 MB: the bands that wait, and the one being decoded, are all that lie in memory at once.
+constexpr size_t kBandBytes = 2 << 20;
+constexpr size_t kBandsAhead = 2;
 
 // Filtering premultiplied pixels keeps the colour of transparent ones out of the edges.
 SDL_BlendMode premultipliedBlend() {
@@ -18,36 +23,8 @@ SDL_BlendMode premultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// Whether a PNG file says that it holds a picture of the page's size. It is asked before decoding, since a small
-/// file can claim a picture of gigabytes.
-bool claimsPageSize(std::string_view png, const engine::AtlasPage& page) {
-  constexpr size_t kHeaderAt = 12;  // bytes: after the signature and the header's length
-  constexpr size_t kSizeAt = 16;    // width and height, 4 bytes each, the high byte first
-  constexpr size_t kSizeEnd = 24;
-  if (png.size() < kSizeEnd || png.substr(kHeaderAt, 4) != "IHDR") return false;
-  const auto number = [png](size_t at) {
-    std::uint32_t value = 0;
-    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(png[i]);
-    return value;
-  };
-  return number(kSizeAt) == static_cast<std::uint32_t>(page.width) &&
-         number(kSizeAt + 4) == static_cast<std::uint32_t>(page.height);
-}
-
-Owned<SDL_Surface> decode(const engine::AtlasPage& page, bool premultiply) {
-  const engine::SmallFile read = engine::readBoundedFile(page.file, engine::Art::kLargestPage);
-  const bool fits = read.outcome == engine::SmallFile::Outcome::read && claimsPageSize(read.text, page);
-  const Owned<SDL_Surface> file(
-      fits ? IMG_Load_RW(SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1) : nullptr);
-  Owned<SDL_Surface> pixels(file ? SDL_ConvertSurfaceFormat(file.get(), kFormat, 0) : nullptr);
-  if (!pixels || pixels->w != page.width || pixels->h != page.height) {
-    throw std::runtime_error(page.file.string() + " is missing or damaged");
-  }
-  if (premultiply) {
-    SDL_PremultiplyAlpha(pixels->w, pixels->h, kFormat, pixels->pixels, pixels->pitch, kFormat, pixels->pixels,
-                         pixels->pitch);
-  }
-  return pixels;
+std::runtime_error damagedPage(const engine::AtlasPage& page) {
+  return std::runtime_error(page.file.string() + " is missing or damaged");
 }
 
 }  // namespace
@@ -55,36 +32,96 @@ Owned<SDL_Surface> decode(const engine::AtlasPage& page, bool premultiply) {
 AtlasTextures::AtlasTextures(SDL_Renderer& renderer, const std::vector<engine::AtlasPage>& pages)
     : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, premultipliedBlend()) == 0) {
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-  IMG_Init(IMG_INIT_PNG);  // before any thread, since loading would otherwise do it unguarded
   for (const engine::AtlasPage& page : pages) pages_.push_back({page});
+  decoder_ = std::jthread([this](const std::stop_token& stop) { decodeAll(stop); });
 }
 
-void AtlasTextures::beginDecoding(Page& page) const {
-  if (!page.texture && !page.pixels.valid()) {
-    page.pixels = std::async(std::launch::async, decode, page.source, premultiplied_);
+AtlasTextures::~AtlasTextures() {
+  decoder_.request_stop();
+  changed_.notify_all();
+}
+
+void AtlasTextures::decodeAll(const std::stop_token& stop) {
+  for (size_t number = 0; number < pages_.size(); ++number) {
+    if (!decode(number, stop)) return;
   }
+}
+
+bool AtlasTextures::decode(size_t number, const std::stop_token& stop) {
+  const engine::AtlasPage& page = pages_[number].source;
+  const glm::ivec2 size{page.width, page.height};
+  const engine::SmallFile file = engine::readBoundedFile(page.file, engine::Art::kLargestPage);
+  // The size is asked before decoding, since a small file can claim a picture of gigabytes.
+  std::optional<PngBands> bands;
+  if (file.outcome == engine::SmallFile::Outcome::read && pngSize(file.text) == size) bands.emplace(file.text);
+  const Band damaged{.page = number, .firstRow = 0, .rows = 0, .pixels = {}};
+  if (!bands || !bands->isSound() || bands->size() != size) {
+    hand(damaged, stop);
+    return false;
+  }
+
+  const int rowsABand = std::max(1, static_cast<int>(kBandBytes / (sizeof(std::uint32_t) * size.x)));
+  const int pitch = size.x * static_cast<int>(sizeof(std::uint32_t));
+  for (int row = 0; row < size.y; row += rowsABand) {
+    Band band{.page = number, .firstRow = row, .rows = std::min(rowsABand, size.y - row), .pixels = {}};
+    band.pixels.resize(static_cast<size_t>(band.rows) * static_cast<size_t>(size.x));
+    if (!bands->read(band.pixels)) {
+      hand(damaged, stop);
+      return false;
+    }
+    if (premultiplied_) {
+      SDL_PremultiplyAlpha(size.x, band.rows, kFormat, band.pixels.data(), pitch, kFormat, band.pixels.data(), pitch);
+    }
+    if (!hand(std::move(band), stop)) return false;
+  }
+  return true;
+}
+
+bool AtlasTextures::hand(Band band, const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  if (!changed_.wait(lock, stop, [this] { return ready_.size() < kBandsAhead; })) return false;
+  ready_.push_back(std::move(band));
+  changed_.notify_all();
+  return true;
+}
+
+void AtlasTextures::upload(Band band) {
+  Page& page = pages_.at(band.page);
+  if (band.rows == 0) throw damagedPage(page.source);
+  if (!page.texture) {
+    page.texture.reset(
+        SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, page.source.width, page.source.height));
+    if (!page.texture) throw sdlError(page.source.file.string() + " does not fit on the graphics card");
+    SDL_SetTextureBlendMode(page.texture.get(), premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
+  }
+  const SDL_Rect rows{0, band.firstRow, page.source.width, band.rows};
+  SDL_UpdateTexture(page.texture.get(), &rows, band.pixels.data(),
+                    page.source.width * static_cast<int>(sizeof(std::uint32_t)));
+  page.rowsLoaded += band.rows;
 }
 
 SDL_Texture& AtlasTextures::texture(int number) {
   Page& page = pages_.at(static_cast<size_t>(number));
-  if (page.texture) return *page.texture;
-
-  beginDecoding(page);
-  const Owned<SDL_Surface> pixels = page.pixels.get();
-  page.texture.reset(SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
-  if (!page.texture) throw sdlError(page.source.file.string() + " does not fit on the graphics card");
-  SDL_UpdateTexture(page.texture.get(), nullptr, pixels->pixels, pixels->pitch);
-  SDL_SetTextureBlendMode(page.texture.get(), premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
+  while (!isLoaded(page)) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !ready_.empty(); });
+    Band band = std::move(ready_.front());
+    ready_.pop_front();
+    changed_.notify_all();
+    lock.unlock();
+    upload(std::move(band));
+  }
   return *page.texture;
 }
 
 void AtlasTextures::loadInBackground() {
-  for (Page& page : pages_) beginDecoding(page);
-  for (size_t i = 0; i < pages_.size(); ++i) {
-    if (pages_[i].texture || pages_[i].pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-    texture(static_cast<int>(i));
-    return;
+  std::deque<Band> bands;
+  {
+    const std::scoped_lock lock(mutex_);
+    bands.swap(ready_);
   }
+  changed_.notify_all();
+  for (Band& band : bands) upload(std::move(band));
 }
 
 }  // namespace host

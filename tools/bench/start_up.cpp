@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "app/windowed_game.h"
 #include "host/painter.h"
@@ -21,7 +24,19 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 struct Times {
   double firstPicture = 0;  // milliseconds from the start of the process
   double longestFrame = 0;  // milliseconds, from there to the menu's first picture
+  double peakMemory = 0;    // MiB resident at most, up to a while into the menu
+  double steadyMemory = 0;  // MiB resident then
 };
+
+/// A figure of /proc/self/status in kB, such as "VmHWM", in MiB.
+double statusMiB(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  constexpr double kKiBPerMiB = 1024;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name + ":")) return std::stod(line.substr(name.size() + 1)) / kKiBPerMiB;
+  }
+  return 0;
+}
 
 double since(Clock::time_point start) { return Milliseconds(Clock::now() - start).count(); }
 
@@ -50,6 +65,16 @@ Times showGame(Clock::time_point start) {
     frame = since(frameStart);
     times.longestFrame = std::max(times.longestFrame, frame);
   }
+  // Every page is on the graphics card well before then.
+  constexpr std::chrono::seconds kSettling{3};
+  for (const Clock::time_point menu = Clock::now(); Clock::now() - menu < kSettling;) {
+    const Clock::time_point frameStart = Clock::now();
+    game.world().frame(1.0f / 60);
+    painter.present(game.world());
+    std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(16));
+  }
+  times.peakMemory = statusMiB("VmHWM");
+  times.steadyMemory = statusMiB("VmRSS");
   return times;
 }
 
@@ -92,7 +117,9 @@ void printStartUp() {
   std::printf(
       "Start-up, median of %d: the logo shows after %.0f ms, a bare window's picture after %.0f ms (%.2f times).\n",
       kRuns, gameTime, bareTime, gameTime / bareTime);
-  std::printf("The longest frame from there to the menu takes %.0f ms.\n\n", medianOf(game, &Times::longestFrame));
+  std::printf("The longest frame from there to the menu takes %.0f ms.\n", medianOf(game, &Times::longestFrame));
+  std::printf("Memory, median of %d: %.0f MiB at the peak, %.0f MiB steady 3 s into the menu.\n\n", kRuns,
+              medianOf(game, &Times::peakMemory), medianOf(game, &Times::steadyMemory));
 }
 
 }  // namespace bench
