@@ -18,6 +18,25 @@ void C_GameScenes::f_Init() {
   roots_.assign(kSceneCount, nullptr);
   m_change.reset();
   m_isClicked = false;
+  m_lockedFrom = m_freeFrom = world().input().frame();
+}
+
+void C_GameScenes::f_SetIsClicked(bool _isClicked) {
+  const bool wasLocked = f_GetIsClicked();
+  self().m_isClicked = _isClicked;
+  self().f_NoteLock(wasLocked);
+}
+
+// The lock stood at the press as the frame after which it was made left it. Only the last locked stretch is kept: a
+// press waits a few frames at most, which only the brief lock of the site, Rate and Exit buttons could fall within.
+bool C_GameScenes::f_IsLockedFor(const Pointer& _press) {
+  const C_GameScenes& scenes = self();
+  return f_GetIsClicked() || (scenes.m_lockedFrom <= _press.madeAfter && _press.madeAfter < scenes.m_freeFrom);
+}
+
+void C_GameScenes::f_NoteLock(bool _wasLocked) {
+  const bool isLocked = f_GetIsClicked();
+  if (isLocked != _wasLocked) (isLocked ? m_lockedFrom : m_freeFrom) = world().input().frame();
 }
 
 C_MainMenu& C_GameScenes::f_GetMainMenu() { return dynamic_cast<C_MainMenu&>(f_GetRoot(SceneType::mainMenu)); }
@@ -40,7 +59,9 @@ void C_GameScenes::f_SetRoot(SceneRoot& root) { roots_.at(indexOf(root.f_GetScen
 void C_GameScenes::f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted) {
   // A scene runs on under the fade and may ask for a change of its own, but Back, once taken, is where the child goes.
   if (f_IsChanging() && !self().m_change->isSwitched) return;
+  const bool wasLocked = f_GetIsClicked();
   self().m_change = Change{_from, _to, _isFirstTime, _isCompleted};
+  self().f_NoteLock(wasLocked);
   self().start("stopSounds", self().stopSounds());
 }
 
@@ -58,6 +79,7 @@ void C_GameScenes::f_EndChange() {
   if (!m_change->isSwitched) return;
   m_change.reset();
   m_isClicked = false;  // the tap that asked for the change
+  f_NoteLock(true);
 }
 
 void C_GameScenes::OnNext() {

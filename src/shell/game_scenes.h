@@ -85,7 +85,10 @@ class C_GameScenes : public Component {
   /// The input lock: while it is set, no button and no ship on offer takes a tap. A tap that is taken sets it, and it
   /// holds for as long as a change is under way, whatever is set meanwhile.
   static bool f_GetIsClicked() { return self().m_isClicked || f_IsChanging(); }
-  static void f_SetIsClicked(bool _isClicked) { self().m_isClicked = _isClicked; }
+  static void f_SetIsClicked(bool _isClicked);
+  /// Whether the lock holds now, or held when `_press` was made: a press that waited for its frame while the lock
+  /// came free was made too soon.
+  static bool f_IsLockedFor(const Pointer& _press);
 
  private:
   struct Change {
@@ -98,6 +101,8 @@ class C_GameScenes : public Component {
 
   static C_GameScenes& self();
 
+  /// Notes the frame in which the lock came on or went off, after a write that may have turned it.
+  void f_NoteLock(bool _wasLocked);
   Routine stopSounds();
   void OnNext();
   void f_EndChange();
@@ -118,6 +123,9 @@ class C_GameScenes : public Component {
   SceneType me_sceneType{};  // the main menu
   C_Enums::GameStep me_gameStep = C_Enums::GameStep::stepMenu;
   bool m_isClicked = false;  // a tap taken; a change under way also locks
+  // By `PointerInput::frame`, in which the lock last came on and last went off; equal at launch.
+  std::uint64_t m_lockedFrom = 0;
+  std::uint64_t m_freeFrom = 0;
   bool m_isStopWon = false;  // until the hub or the menu comes on
 };
 

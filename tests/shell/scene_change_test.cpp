@@ -26,6 +26,35 @@ TEST(SceneChange, PlayLocksAtOnceChangesUnderTheFadeAndFreesTheLockASecondLater)
   EXPECT_EQ(game.timesHeard("Audio/BG/"), 1) << "both scenes have the same tune";
 }
 
+// A child taps on through a change faster than frames come: the taps wait their turn, and those made under the lock
+// are dropped however late they reach the buttons, but one made once it is free still counts.
+TEST(SceneChange, ABurstOfTapsUnderTheLockStartsNoSecondChangeHoweverLateItArrives) {
+  constexpr double kChange = 2.7;  // seconds from a tap until the lock is free
+  const struct {
+    const char* scene;
+    const char* button;
+    const char* next;
+    const char* afterAFreshTap;  // on the same spot, which the ship of the choice takes
+  } cases[]{{"levelDrown", "buttonBack", "levelSea", "mainMenu"},
+            {"mainMenu", "buttonPlay", "selectShip", "talkStart"}};
+  for (const int fps : {10, 20, 60}) {
+    for (const auto& [scene, button, next, afterAFreshTap] : cases) {
+      for (const bool isTappedOnceFree : {false, true}) {
+        SCOPED_TRACE(testing::Message() << scene << " at " << fps << " frames a second"
+                                        << (isTappedOnceFree ? ", and a tap once the lock is free" : ""));
+        Game game({.scene = scene, .fps = fps});
+        const Vec2 at = game.object(button).position();
+        game.press(at);
+        while (game.isLocked()) game.press(at);  // a press lets the last go: two events a frame, so a queue builds
+        if (isTappedOnceFree) game.tap(at);
+        game.wait(kChange + 1);
+        EXPECT_EQ(game.scene(), isTappedOnceFree ? afterAFreshTap : next);
+        EXPECT_EQ(game.timesHeard("UI/Button") + game.timesHeard("SelectShip/SelectShip"), isTappedOnceFree ? 2 : 1);
+      }
+    }
+  }
+}
+
 TEST(SceneChange, BackLeadsFromAStopToTheHubAndFromAnywhereElseToTheMenu) {
   const std::pair<const char*, const char*> cases[]{{"selectShip", "mainMenu"}, {"talkStart", "mainMenu"},
                                                     {"levelSea", "mainMenu"},   {"talkEndBox0", "mainMenu"},

@@ -1,8 +1,10 @@
-// What the child has just let go of, or brought aboard, moves on from where it was: nothing jumps in one frame.
+// What the child has just let go of, or brought aboard, moves on from where it was: nothing jumps or swings round in
+// one frame.
 
 #include "games/helping/collect/item.h"
 #include "games/helping/drown/animal.h"
 #include "games/helping/fishing/fish.h"
+#include "games/helping/jaws.h"
 #include "games/helping/seahorse/house_part.h"
 #include "shell/common/scene_type.h"
 #include "shell/voyage/level_sea.h"
@@ -13,6 +15,7 @@ namespace tests {
 namespace {
 
 constexpr float kLongestStep = 0.1f;  // units in one frame at 60 frames a second, 6 units a second
+constexpr float kLongestTurn = 15;    // degrees in one frame, about any axis
 constexpr double kWatched = 1.5;      // seconds after the child lets go
 
 Vec2 centreOfTagged(Game& game, std::string_view tag) { return centreOf(*game.tagged(tag).at(0)); }
@@ -24,18 +27,26 @@ std::vector<const Object*> objectsOf(Game& game) {
   return found;
 }
 
-/// Follows each of `things` frame by frame while it is on; `longest` is the largest move of one in one frame.
+/// The angle between two rotations in the world, in degrees.
+float degreesBetween(Quat a, Quat b) {
+  return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)) * kDegreesPerRadian;
+}
+
+/// Follows each of `things` frame by frame while it is on; `longest` is the largest move of one in one frame, and
+/// `longestTurn` its largest turn.
 class Mover {
  public:
   explicit Mover(std::vector<const Object*> things) : things_(std::move(things)), was_(things_.size()) {}
 
   void frame() {
     for (size_t i = 0; i < things_.size(); ++i) {
-      const std::optional<Vec2> now =
-          things_[i]->isActive() ? std::optional(Vec2(things_[i]->position())) : std::nullopt;
+      const Object& thing = *things_[i];
+      const std::optional<Placement> now =
+          thing.isActive() ? std::optional(Placement{thing.position(), thing.rotation()}) : std::nullopt;
       if (now && was_[i]) {
-        longest = std::max(longest, distance2D(*was_[i], *now));
-        travelled += distance2D(*was_[i], *now);
+        longest = std::max(longest, distance2D(was_[i]->at, now->at));
+        travelled += distance2D(was_[i]->at, now->at);
+        longestTurn = std::max(longestTurn, degreesBetween(was_[i]->turn, now->turn));
       }
       was_[i] = now;
     }
@@ -43,10 +54,16 @@ class Mover {
 
   float longest = 0;
   float travelled = 0;
+  float longestTurn = 0;
 
  private:
+  struct Placement {
+    Vec2 at;
+    Quat turn;
+  };
+
   std::vector<const Object*> things_;
-  std::vector<std::optional<Vec2>> was_;
+  std::vector<std::optional<Placement>> was_;
 };
 
 /// Takes the thing under `from` with a finger that moves 0.02 units a frame to `to`, and lets go there. Gives the
@@ -57,6 +74,7 @@ Mover followDrag(Game& game, Vec2 from, Vec2 to, std::vector<const Object*> thin
   mover.frame();
   game.press(from);
   mover.frame();
+  mover.longestTurn = 0;  // a crystal is set upright at once as it is taken
   const int moves = static_cast<int>(std::ceil(distance2D(from, to) / kFingerStep));
   for (int i = 1; i <= moves; ++i) {
     game.move(lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
@@ -91,6 +109,7 @@ TEST(SmoothMoves, WhatAFingerTakesStaysWithItAndGlidesIntoItsHopHomeOrPlace) {
     const char* pickTag;
     std::function<Vec2(Game&)> dropAt;
     std::function<void(Game&)> before = [](Game&) {};
+    std::function<Vec2(Game&)> takeAt = {};  // or else the first that bears the tag
   };
   const Vec2 openSky{0.3f, 0.8f};
   const auto sky = [openSky](Game&) { return openSky; };
@@ -98,6 +117,10 @@ TEST(SmoothMoves, WhatAFingerTakesStaysWithItAndGlidesIntoItsHopHomeOrPlace) {
   const auto freeSpot = [](Game& game) {
     const auto& house = game.the<C_TalkEndBox0_House>();
     return Vec2(house.f_GetPointTransf(0).position()) - C_TalkEndBox0_Crystal::kLift;
+  };
+  // The outermost crystal leans the furthest, and its outer side lies clear of the others.
+  const auto outerCrystal = [](Game& game) {
+    return centreOf(*game.object("crystal_green").find<Collider>()) - Vec2{0.1f, 0};
   };
   const std::vector<Case> cases{
       {"levelVillage", "objMouse", "passanger", toTagged("villageHouse")},  // it does not live in the first house
@@ -114,13 +137,14 @@ TEST(SmoothMoves, WhatAFingerTakesStaysWithItAndGlidesIntoItsHopHomeOrPlace) {
       {"talkEndBox1", "box", "box", sky},
       {"talkEndBox1", "box", "box", toTagged("animal")},
       {"talkEndBox0", nullptr, "crystal", sky, deliver},
-      {"talkEndBox0", nullptr, "crystal", freeSpot, deliver},
+      {"talkEndBox0", nullptr, "crystal", sky, deliver, outerCrystal},
+      {"talkEndBox0", nullptr, "crystal", freeSpot, deliver, outerCrystal},
   };
   for (const Case& drop : cases) {
     Game game({.scene = drop.scene});
     drop.before(game);
     ASSERT_TRUE(game.waitUntil([&] { return canBeTaken(game, drop.pickTag); }, 20)) << drop.scene;
-    const Vec2 from = centreOfTagged(game, drop.pickTag);
+    const Vec2 from = drop.takeAt ? drop.takeAt(game) : centreOfTagged(game, drop.pickTag);
     const Vec2 to = drop.dropAt(game);
     SCOPED_TRACE(testing::Message() << drop.scene << ", " << drop.pickTag << " dropped at "
                                     << testing::PrintToString(to));
@@ -131,6 +155,7 @@ TEST(SmoothMoves, WhatAFingerTakesStaysWithItAndGlidesIntoItsHopHomeOrPlace) {
     }
     const Mover moves = followDrag(game, from, to, things);
     EXPECT_LT(moves.longest, kLongestStep);
+    EXPECT_LT(moves.longestTurn, kLongestTurn);
     EXPECT_GT(moves.travelled, 0.2f) << "it has moved";
   }
 }
@@ -155,6 +180,14 @@ TEST(SmoothMoves, ARescuedAnimalStepsFromTheRopeOntoTheDeck) {
   EXPECT_LT(longest, kLongestStep);
 }
 
+/// The materials, and the jaws that take them and let them go.
+std::vector<const Object*> materialsAndJaws(Game& game) {
+  std::vector<const Object*> found = objectsOf<C_SeahorseHousePart>(game);
+  const Jaws& jaws = game.the<Jaws>();
+  found.insert(found.end(), {&jaws.sceneData().mh_objLeftHook, &jaws.sceneData().mh_objRightHook});
+  return found;
+}
+
 // The autoplayer plays each scene to its end, so that every one of the things is caught.
 TEST(SmoothMoves, ACaughtThingGlidesIntoWhatCatchesIt) {
   struct Case {
@@ -165,7 +198,7 @@ TEST(SmoothMoves, ACaughtThingGlidesIntoWhatCatchesIt) {
       {"levelFishing", objectsOf<C_FishingFish>},
       {"levelDrown", objectsOf<C_DrownAnimal>},
       {"levelCollect", objectsOf<C_CollectItem>},
-      {"levelSeahorse", objectsOf<C_SeahorseHousePart>},
+      {"levelSeahorse", materialsAndJaws},
   };
   constexpr double kLongestGame = 120;  // seconds
   for (const Case& play : cases) {
@@ -183,6 +216,7 @@ TEST(SmoothMoves, ACaughtThingGlidesIntoWhatCatchesIt) {
         kLongestGame))
         << "won";
     EXPECT_LT(mover.longest, kLongestStep);
+    EXPECT_LT(mover.longestTurn, kLongestTurn);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -10,6 +12,8 @@ struct Pointer {
   bool pressed = false;
   bool held = false;  // also in the frame of the press
   bool released = false;
+  /// The frame after which the event was made, by `PointerInput::frame`: it may have waited some frames since.
+  std::uint64_t madeAfter = 0;
 };
 
 }  // namespace engine

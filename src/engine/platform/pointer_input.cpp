@@ -25,7 +25,7 @@ void PointerInput::press(Finger finger, Vec2 position) {
   restingAt_ = position;
   restingFor_ = 0;
   makeRoom();
-  events_.push_back({Event::Kind::press, position});
+  events_.push_back({Event::Kind::press, position, frame_});
 }
 
 void PointerInput::move(Finger finger, Vec2 position) {
@@ -35,7 +35,7 @@ void PointerInput::move(Finger finger, Vec2 position) {
     restingFor_ = 0;
   }
   if (!events_.empty() && events_.back().kind == Event::Kind::move) events_.pop_back();
-  events_.push_back({Event::Kind::move, position});
+  events_.push_back({Event::Kind::move, position, frame_});
 }
 
 void PointerInput::release(Finger finger) {
@@ -43,7 +43,7 @@ void PointerInput::release(Finger finger) {
 }
 
 void PointerInput::cancel() {
-  if (primary_) events_.push_back({Event::Kind::release, {}});
+  if (primary_) events_.push_back({Event::Kind::release, {}, frame_});
   primary_.reset();
 }
 
@@ -60,6 +60,7 @@ void PointerInput::makeRoom() {
 // One event a frame: even the quickest flick is seen pressed, then moved, then released.
 Pointer PointerInput::next(float seconds) {
   restingFor_ += seconds;
+  ++frame_;
   pointer_.pressed = pointer_.released = false;
   if (events_.empty()) return pointer_;
 
@@ -68,6 +69,7 @@ Pointer PointerInput::next(float seconds) {
   pointer_.pressed = event.kind == Event::Kind::press;
   pointer_.released = event.kind == Event::Kind::release;
   pointer_.held = !pointer_.released;
+  pointer_.madeAfter = event.madeAfter;
   if (pointer_.held) pointer_.position = event.position;
   return pointer_;
 }

@@ -24,11 +24,14 @@ class PointerInput {
   /// The pointer for a new frame, `seconds` after the last. Each press and release has a frame of its own, and a press
   /// waits a few frames at most: older taps that still wait are dropped for it.
   Pointer next(float seconds);
+  /// The frames handed on so far. Each event is stamped with the count at which it was made.
+  std::uint64_t frame() const { return frame_; }
 
  private:
   struct Event {
     enum class Kind { press, move, release } kind;
     Vec2 position;
+    std::uint64_t madeAfter;  // frame
   };
 
   void makeRoom();
@@ -37,6 +40,7 @@ class PointerInput {
   std::optional<Finger> primary_;
   Vec2 restingAt_{};
   float restingFor_ = 0;  // seconds
+  std::uint64_t frame_ = 0;
   Pointer pointer_;
 };
 

@@ -10,7 +10,7 @@ struct JawsData {
   float m_hookMaxAngle;  // degrees that each jaw opens
 };
 
-/// The two jaws of a claw. Each movement takes an eighth of a second, and ends the one before it.
+/// The two jaws of a claw. Each movement starts from what they show, takes an eighth of a second and ends the last.
 class Jaws : public Behaviour<JawsData> {
  public:
   using Behaviour::Behaviour;
@@ -24,8 +24,11 @@ class Jaws : public Behaviour<JawsData> {
  private:
   Routine openHook();
   Routine closeHook();
+  Routine swingTo(float opening);
   /// From 0, shut, to 1, wide open.
   void showOpening(float opening);
+
+  float m_opening = 0;  // as shown
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ void C_SelectShipShipsPool::f_CheckInput() {
       C_Audio::f_PlayUI(UiSound::Button);
       return hit->object().find<C_SelectShipArrow>()->f_Click();
     }
-    if (hit->hasTag("Player") && !C_GameScenes::f_GetIsClicked() && !m_isMooving) {
+    if (hit->hasTag("Player") && !C_GameScenes::f_IsLockedFor(pointer()) && !m_isMooving) {
       return choose(hit->object().findAbove<C_SelectShipShip>()->f_GetShipNumber());
     }
   }

@@ -37,10 +37,16 @@ void C_TalkEndBox0_Crystal::f_ReturnToBox() {
 
 void C_TalkEndBox0_Crystal::glideToBox() { start("settle", settleInBox()); }
 
+// Set upright when it was taken, it leans back into its seat on the way.
 Routine C_TalkEndBox0_Crystal::settleInBox() {
-  const Vec2 seat = mh_objParentTransf.position();
-  const auto inSeat = [seat] { return seat; };
-  co_await drawIn(object(), inSeat, rateWithin(m_glideRate, distance2D(object().position(), seat), kGlideSpeed));
+  const Vec3 from = object().position();
+  const Vec3 seat = mh_objParentTransf.position();
+  const Quat upright = object().localRotation();
+  const Quat inSeat = mh_objParentTransf.localRotation();  // as `f_ReturnToBox` leaves it
+  co_await animate(rateWithin(m_glideRate, distance2D(from, seat), kGlideSpeed), [&](float step) {
+    object().setPosition(lerp(from, seat, smoothstep(step)));
+    object().setLocalRotation(slerp(upright, inSeat, smoothstep(step)));
+  });
   f_ReturnToBox();
 }
 
