@@ -50,6 +50,13 @@ Owned<SDL_Surface> iconOf(std::string_view png) {
   return Owned<SDL_Surface>(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
 }
 
+/// Graphics drivers keep state in globals that they never free. Were the video subsystem and the GL library unloaded
+/// with the last window, that state would lie unreachable, and a leak checker would take it for a leak. So, once
+/// started, both stay until the process ends, as they would in a game that opens one window.
+void keepVideoUntilExit() {
+  [[maybe_unused]] static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, Mode mode, std::string_view icon)
@@ -59,6 +66,8 @@ Window::Window(const std::string& title, int width, int height, Mode mode, std::
   if (mode != Mode::offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") {
     throw std::runtime_error("there is no display to open a window on: the video driver \"dummy\" shows nothing");
   }
+
+  keepVideoUntilExit();
 
   // Asking for GL now spares SDL from making the window a second time for the renderer.
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {

@@ -61,6 +61,18 @@ TEST(Assets, ClipsThatAreNotRegularFilesAreLeftOutAndNeverWaitedOn) {
   }
 }
 
+TEST(Assets, LinkedFoldersOfClipsAreFollowedOnceEach) {
+  const TempFolder folder;
+  fs::create_directories(folder.path() + "/real/BG");
+  fs::create_directories(folder.path() + "/assets");
+  folder.write("real/BG/Tune.ogg", bytesOf("Audio/FX/Misc/Tip"));
+  fs::create_directory_symlink(folder.path() + "/real", folder.path() + "/assets/Audio");
+  // A link to a folder above would be read for ever.
+  fs::create_directory_symlink(folder.path() + "/assets", folder.path() + "/real/BG/Loop");
+  const Clips clips(folder.path() + "/assets");
+  EXPECT_THAT(clips.all(), ElementsAre(Key("Audio/BG/Tune")));
+}
+
 TEST(Assets, TheSoundBankStopsBetweenClipsWhenAsked) {
   std::stop_source stop;
   stop.request_stop();

@@ -1,8 +1,12 @@
 #include "engine/assets/clips.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 #include "engine/platform/small_file.h"
 
@@ -52,8 +56,26 @@ float lengthOf(const std::string& file) {
 }  // namespace
 
 Clips::Clips(const std::string& folder) {
+  // Linked folders are followed, as linked files are, but each folder is read once, and no deeper or further than many
+  // times what the bake makes: a link to a folder above would have it read for ever, and one to the root for long.
+  constexpr int kDeepest = 4;          // folders below `folder`
+  constexpr int kMostEntries = 10000;  // files and folders
+  std::set<std::pair<dev_t, ino_t>> seen;
+  const auto isNew = [&seen](const fs::path& at) {
+    struct stat status {};
+    return stat(at.c_str(), &status) == 0 && seen.emplace(status.st_dev, status.st_ino).second;
+  };
+  isNew(folder);
   std::error_code missing;  // no folder, no clips
-  for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+  fs::recursive_directory_iterator entries(folder, fs::directory_options::follow_directory_symlink, missing);
+  int entriesRead = 0;
+  for (const fs::recursive_directory_iterator end; entries != end && ++entriesRead <= kMostEntries;
+       entries.increment(missing)) {
+    const fs::directory_entry& entry = *entries;
+    if (std::error_code ignored; entry.is_directory(ignored)) {
+      if (!isNew(entry.path()) || entries.depth() + 1 >= kDeepest) entries.disable_recursion_pending();
+      continue;
+    }
     if (entry.path().extension() != ".ogg" || !entry.is_regular_file()) continue;
     const std::string name = entry.path().lexically_relative(folder).replace_extension();
     const SmallFile file = readBoundedFileEnds(entry.path(), kLargestFile, kHead, kTail);
