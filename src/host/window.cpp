@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "host/display_errors.h"
 #include "host/png_size.h"
 
 namespace host {
@@ -30,6 +31,7 @@ Uint32 videoWithHints(Window::Mode mode) {
   // clips and pages that are still loading. Left alone they end the game at once, at any point: a save is a rename,
   // so a kill leaves the old file or the new one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  warnOfDisplayErrors();
   return SDL_INIT_VIDEO;
 }
 

@@ -191,23 +191,6 @@ std::string bytesOfFile(const fs::path& file) {
   return bytes.str();
 }
 
-/// A copy of the playtest program beside baked assets of links to the real ones but for `file`, which holds `text`.
-void copyGameWith(const TempFolder& copy, const std::string& file, const std::string& text) {
-  fs::copy(programPath("playtest"), copy.path());
-  const fs::path baked = fs::canonical(assets().folder);
-  for (const auto& entry : fs::recursive_directory_iterator(baked)) {
-    const fs::path at = copy.path() / ("assets" / fs::relative(entry.path(), baked));
-    if (entry.is_directory()) {
-      fs::create_directories(at);
-    } else {
-      fs::create_directories(at.parent_path());
-      fs::create_symlink(entry.path(), at);
-    }
-  }
-  fs::remove(copy.path() + "/assets/" + file);  // a link to the real one, which stays as it is
-  copy.write("assets/" + file, text);
-}
-
 TEST(BadInput, DamagedBakedArtIsNamed) {
   const std::string page = assets().art.pages().at(assets().art.picture("sea/sun").page).file.filename();
   const std::string zeros(fs::file_size(assets().folder / page), '\0');
@@ -217,7 +200,7 @@ TEST(BadInput, DamagedBakedArtIsNamed) {
       {"art.json", "{\"pages\": ["}, {"art.json", "{}"}, {page, "short"}, {page, zeros}, {page, crc}};
   for (const auto& [file, text] : cases) {
     const TempFolder copy;
-    copyGameWith(copy, file, text);
+    copyGameWith(copy, "playtest", file, text);
     expectOneLineNaming(file, {copy.path() + "/playtest", "--scene", "mainMenu"}, "shot " + copy.path() + "/a.png\n");
   }
 }
@@ -245,7 +228,7 @@ TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
     json damaged = index;
     damaged[json::json_pointer(where)] = number;
     const TempFolder copy;
-    copyGameWith(copy, std::string(Art::kIndexFile), damaged.dump());
+    copyGameWith(copy, "playtest", std::string(Art::kIndexFile), damaged.dump());
     expectOneLineNaming("art.json is missing or damaged", {copy.path() + "/playtest", "--scene", "mainMenu"},
                         "shot " + copy.path() + "/a.png\n");
   }

@@ -17,13 +17,14 @@ class RealWindow : public testing::Test {
   static constexpr int kWidth = 480, kHeight = 360;
 
   /// Starts the game in a scene, on the display.
-  void start(const std::string& scene, const std::string& environment, glm::ivec2 size = {kWidth, kHeight}) {
+  void start(const std::string& scene, const std::string& environment, glm::ivec2 size = {kWidth, kHeight},
+             const std::string& program = programPath("cub-ahoy")) {
     ASSERT_TRUE(eventually([this] { return server_.out().ends_with('\n'); })) << server_.err();
     display_ = ":" + std::to_string(std::stoi(server_.out()));
     size_ = size;
     game.emplace(std::vector<std::string>{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
-                                          environment, programPath("cub-ahoy"), "--scene", scene, "--data-dir",
-                                          data.path(), "--size", sizeOption(size)});
+                                          environment, program, "--scene", scene, "--data-dir", data.path(), "--size",
+                                          sizeOption(size)});
   }
 
   /// Opens a scene, and beside it the same scene without a window, which tells where things are.
@@ -230,6 +231,25 @@ TEST_F(RealWindow, ShowsTheDesktopEntrysIconFromItsFirstMoment) {
   EXPECT_EQ(differing, 0);
   close();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+TEST_F(RealWindow, AnIconLargerThanADesktopTakesIsOneWarningAndThePlayGoesOn) {
+  // A small file, for a picture of 16 MiB: more than the display takes as one property.
+  constexpr int kSide = 2048;
+  const host::Owned<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+  const TempFolder shapes;
+  ASSERT_EQ(IMG_SavePNG(picture.get(), (shapes.path() + "/icon.png").c_str()), 0);
+  const TempFolder copy;
+  copyGameWith(copy, "cub-ahoy", std::string(Art::kIconFile), shapes.read("icon.png"));
+  ASSERT_NO_FATAL_FAILURE(start("mainMenu", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, copy.path() + "/cub-ahoy"));
+  ASSERT_TRUE(
+      eventually([this] { return !xdotool("search --onlyvisible --name Ahoy").empty() || !game->isRunning(); }));
+  EXPECT_TRUE(holdsFor(std::chrono::seconds(2), [this] { return game->isRunning(); })) << game->err();
+  game->signal(SIGTERM);
+  game->endingSignal();
+  EXPECT_THAT(game->err(), testing::ContainsRegex("warning: [^\n]*assets/icon.png is missing or damaged, so the "
+                                                  "window has no icon\n"));
+  EXPECT_THAT(game->err(), testing::Not(testing::HasSubstr("X Error")));
 }
 
 TEST_F(RealWindow, TheNullVideoDriverIsOneLineAndAnExit) {

@@ -13,6 +13,24 @@ std::string programPath(const std::string& name) {
   return std::filesystem::canonical(assets().folder).parent_path() / name;
 }
 
+void copyGameWith(const TempFolder& copy, const std::string& program, const std::string& file,
+                  const std::string& text) {
+  namespace fs = std::filesystem;
+  fs::copy(programPath(program), copy.path());
+  const fs::path baked = fs::canonical(assets().folder);
+  for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+    const fs::path at = copy.path() / ("assets" / fs::relative(entry.path(), baked));
+    if (entry.is_directory()) {
+      fs::create_directories(at);
+    } else {
+      fs::create_directories(at.parent_path());
+      fs::create_symlink(entry.path(), at);
+    }
+  }
+  fs::remove(copy.path() + "/assets/" + file);  // a link to the real one, which stays as it is
+  copy.write("assets/" + file, text);
+}
+
 bool eventually(const std::function<bool()>& condition) {
   using namespace std::chrono_literals;
   const auto end = std::chrono::steady_clock::now() + 120s;

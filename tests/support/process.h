@@ -17,6 +17,10 @@ namespace tests {
 /// One of the optimised programs, which lie beside the baked assets.
 std::string programPath(const std::string& name);
 
+/// A copy in `copy` of one of the optimised programs, beside baked assets that are links to the real ones but for
+/// `file`, which holds `text`.
+void copyGameWith(const TempFolder& copy, const std::string& program, const std::string& file, const std::string& text);
+
 /// Polls on the wall clock, for what other processes do. False if it has not happened after a generous time.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace host {
+
+/// Xlib ends the process at the first error that an X display reports, with its own words and none of the game's. A
+/// request that the display refuses leaves the connection as it was, so from this call on the first such error is one
+/// warning, and the game plays on. Call it before the video subsystem starts, which calls this handler in turn.
+void warnOfDisplayErrors();
+
+}  // namespace host
