@@ -17,9 +17,10 @@ struct C_Enums {
   enum class GameStep { stepMenu, stepSelect, stepStart, stepSea, stepMiniGame, stepEnd };
   enum class Button { Play, Back, Zirk, Rate, Exit };
   enum class Direction { up, down, left, right };
-  enum class ShipType { ship_0, ship_1, ship_2, ship_3, ship_4, ship_5 };
-  enum class BoxType { box_0, box_1 };
-  enum class PassangerType { Cat, Dog, Elephant, Mouse, Rabbit, Sheep };
+  // Each of these ends with its count, which is no value but the size of every table of them.
+  enum class ShipType { ship_0, ship_1, ship_2, ship_3, ship_4, ship_5, count };
+  enum class BoxType { box_0, box_1, count };
+  enum class PassangerType { Cat, Dog, Elephant, Mouse, Rabbit, Sheep, Count };
   enum class SeahorseHouse { house0, house1 };
 };
 
@@ -28,15 +29,15 @@ using ShipType = C_Enums::ShipType;
 using BoxType = C_Enums::BoxType;
 using PassangerType = C_Enums::PassangerType;
 
-inline constexpr size_t kShipCount = 6;
-inline constexpr size_t kBoxCount = 2;
-inline constexpr size_t kPassangerCount = 6;
-
 /// An enumerator as a place in an array.
 template <class Enum>
 constexpr size_t indexOf(Enum value) {
   return static_cast<size_t>(value);
 }
+
+inline constexpr size_t kShipCount = indexOf(ShipType::count);
+inline constexpr size_t kBoxCount = indexOf(BoxType::count);
+inline constexpr size_t kPassangerCount = indexOf(PassangerType::Count);
 
 /// Whether row i of a table is for enumerator i, as the row's `key` member says. Each table asserts it, so that a row
 /// left out or moved does not compile.
