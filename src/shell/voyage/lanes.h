@@ -35,7 +35,8 @@ class C_SeaLanes : public Behaviour<SeaLanesData> {
   static constexpr float kLegLength = 6;
   static constexpr float kVoyageLength = 42;
 
-  using Behaviour::Behaviour;
+  /// Throws if there are fewer islands than stops, as a stop beyond the last island would have no marker.
+  explicit C_SeaLanes(SeaLanesData data);
 
   void f_ResetLevel();
   void f_StartLevel();
