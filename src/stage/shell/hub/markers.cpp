@@ -29,7 +29,7 @@ Sprite& addWish(Object& variant, Vec2 tip, std::string_view pictureName) {
 
 /// The seahorse's house, with every part knocked out of true.
 void addTumbledHouse(const SpeechCloud& cloud) {
-  constexpr PerHousePart<float> kLean{-6, 20, -24, -22, 0, -8};  // degrees
+  constexpr auto kLean = rowsOf<float, kHousePartCount>({-6, 20, -24, -22, 0, -8});  // degrees
   Object& house = addObject(cloud.inside, "house", {.at = {-0.02f, -0.125f}, .scale = 0.36f});
   for (size_t part = 0; part < kHousePartCount; ++part) {
     const HousePiece& piece = kHousePlan[part];
