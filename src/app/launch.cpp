@@ -18,10 +18,22 @@ using namespace game;
 
 constexpr const char* kIdentifier = "org.example.cubahoy";
 
-/// By build index.
-constexpr std::array<std::string_view, 6> kBuildScenes{"logo",    "game",     "viewer",
-                                                       "samples", "adsPanel", "servicesPanel"};
-enum BuildIndex { kLogo, kGame, kViewer, kSamples, kAdsPanel, kServicesPanel };
+enum BuildIndex { kLogo, kGame, kViewer, kSamples, kAdsPanel, kServicesPanel, kBuildIndexCount };
+
+struct BuildScene {
+  BuildIndex index;
+  std::string_view name;
+};
+
+constexpr std::array<BuildScene, kBuildIndexCount> kBuildScenes{{
+    {kLogo, "logo"},
+    {kGame, "game"},
+    {kViewer, "viewer"},
+    {kSamples, "samples"},
+    {kAdsPanel, "adsPanel"},
+    {kServicesPanel, "servicesPanel"},
+}};
+static_assert(isInEnumOrder(kBuildScenes, &BuildScene::index));
 static_assert(kGame == ZirkPreloader::kGameScene);
 
 std::optional<Shortcut> shortcutOf(const Options& options) {
@@ -34,7 +46,7 @@ std::optional<Shortcut> shortcutOf(const Options& options) {
 int firstScene(const Options& options) {
   if (options.scene.empty()) return kLogo;
   if (sceneNamed(options.scene)) return kGame;
-  return static_cast<int>(std::ranges::find(kBuildScenes, options.scene) - kBuildScenes.begin());
+  return static_cast<int>(std::ranges::find(kBuildScenes, options.scene, &BuildScene::name) - kBuildScenes.begin());
 }
 
 void installServices(World& world, const std::filesystem::path& settingsFolder, const Surroundings& surroundings) {
@@ -49,7 +61,7 @@ void installServices(World& world, const std::filesystem::path& settingsFolder, 
 std::vector<std::string> startScenes() {
   std::vector<std::string> names;
   for (size_t i = 0; i < kSceneCount; ++i) names.emplace_back(nameOf(static_cast<SceneType>(i)));
-  names.insert(names.end(), kBuildScenes.begin() + kViewer, kBuildScenes.end());
+  for (size_t i = kViewer; i < kBuildIndexCount; ++i) names.emplace_back(kBuildScenes[i].name);
   return names;
 }
 
@@ -83,7 +95,7 @@ bool Launch::isInGame() const { return world_.loadedScene() == kGame; }
 
 std::string_view Launch::sceneName() const {
   return isInGame() ? nameOf(C_GameScenes::f_GetSceneType())
-                    : kBuildScenes.at(static_cast<size_t>(world_.loadedScene()));
+                    : kBuildScenes.at(static_cast<size_t>(world_.loadedScene())).name;
 }
 
 }  // namespace app

@@ -123,8 +123,8 @@ void Painter::addPieces(const Corners& pixels, const engine::Rect& uv, SDL_Color
       // picture stretched across the screen comes out as bands or not at all; OpenGL draws either split alike.
       const SDL_FPoint& from = vertices_[static_cast<size_t>(corners[0])].position;
       const SDL_FPoint& to = vertices_[static_cast<size_t>(corners[2])].position;
-      constexpr std::array<size_t, 6> kAlongFirst{0, 1, 2, 0, 2, 3};
-      constexpr std::array<size_t, 6> kAlongSecond{1, 2, 3, 1, 3, 0};
+      constexpr auto kAlongFirst = std::to_array<size_t>({0, 1, 2, 0, 2, 3});
+      constexpr auto kAlongSecond = std::to_array<size_t>({1, 2, 3, 1, 3, 0});
       for (const size_t corner : (to.x - from.x) * (to.y - from.y) > 0 ? kAlongFirst : kAlongSecond)
         indices_.push_back(corners[corner]);
     }

@@ -18,8 +18,7 @@ void C_Button::update() {
 
 // Whatever is drawn in front at the finger takes the press alone.
 void C_Button::f_CheckClick() {
-  const Hits hits = hitsAt(pointer().position);
-  if (hits.empty() || &hits.front()->object() != &object() || C_GameScenes::f_IsLockedFor(pointer())) return;
+  if (!isInFrontAt(pointer().position) || C_GameScenes::f_IsLockedFor(pointer())) return;
   f_Click();
   C_GameScenes::f_SetIsClicked(true);
 }

@@ -8,8 +8,8 @@ struct FaderData {
   Renderer& m_spRen;  // covers the screen; only its alpha is driven
 };
 
-/// Fades the screen out in a second and back in another. The scene controller, its only caller, holds the input lock
-/// for as long as a fade runs.
+/// Fades the screen out in a second and back in another. The scene controller asks for each fade of a scene change,
+/// and holds the input lock for as long as it runs.
 class C_Fader : public Behaviour<FaderData> {
  public:
   using Behaviour::Behaviour;

@@ -1,3 +1,4 @@
+#include "engine/ui/screen_button.h"
 #include "support/bare_world.h"
 
 namespace tests {
@@ -55,7 +56,36 @@ TEST_F(Colliders, HitsComeInTheOrderOfDrawingFrontFirst) {
   middle.object().add<Sprite>(nullptr, Sorting{Layer::Bear, 9});
   front.object().addChild("picture").add<Sprite>(nullptr, Layer::UI);
   back.object().add<Sprite>(nullptr, Sorting{Layer::Bear, 1});
-  EXPECT_THAT(world.physics().hitsAt({}), ElementsAre(&front, &middle, &back));
+  Collider& bare = addBall("bare", {}, false);
+  Collider& bareLater = addBall("bareLater", {}, false);
+  EXPECT_THAT(world.physics().hitsAt({}), ElementsAre(&front, &middle, &back, &bare, &bareLater))
+      << "those drawn alike come in the order they were made";
+}
+
+TEST_F(Colliders, AButtonTakesATapOnlyWhereItIsDrawnInFront) {
+  int clicks = 0;
+  Collider& button = addBall("button", {}, false);
+  button.object().add<Sprite>(nullptr, Layer::Bear);
+  button.object().add<ScreenButton>([&clicks] { ++clicks; });
+  Collider& cover = addBall("cover", {0.6f, 0}, false);
+  cover.object().add<Sprite>(nullptr, Layer::UI);
+  const auto tap = [this](Vec2 at) {
+    world.input().press(1, at);
+    run();
+    world.input().release(1);
+    run();
+  };
+  const struct {
+    Vec2 at;
+    bool isUncovered;
+    int clicks;
+  } cases[]{{{-0.3f, 0}, false, 1}, {{0.3f, 0}, false, 0}, {{0.9f, 0}, false, 0}, {{0.3f, 0}, true, 1}};
+  for (const auto& [at, isUncovered, expected] : cases) {
+    cover.setEnabled(!isUncovered);
+    clicks = 0;
+    tap(at);
+    EXPECT_EQ(clicks, expected) << at.x << (isUncovered ? " uncovered" : "");
+  }
 }
 
 TEST_F(Colliders, ATouchGoesToWhatIsInFrontUnlessAQueryReachesThrough) {

@@ -90,6 +90,15 @@ TEST(Hub, AtTheLighthouseDuskHasTimeToTurnAndTheShipSailsInFrontOfTheTowerAndPas
   EXPECT_GT(ship.bounds().min.x, lamp.position().x) << "the ship has passed the tower";
 }
 
+TEST(Hub, LanesWithFewerIslandsThanStopsAreRefused) {
+  Game game({.scene = "levelSea"});
+  auto& lanes = game.the<C_SeaLanes>();
+  SeaLanesData data = lanes.sceneData();
+  data.mm_objIslands.resize(kStopCount - 1);
+  EXPECT_THAT([&] { lanes.object().add<C_SeaLanes>(std::move(data)); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("5 islands for 6 stops")));
+}
+
 TEST(Hub, BackFromAStopSailsToItAgainAndEarnsNothing) {
   Game game({.scene = "levelDrown"});
   returnToHub(game, kCompleted);

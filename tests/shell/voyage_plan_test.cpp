@@ -1,6 +1,7 @@
 #include <set>
 
 #include "shell/common/scene_type.h"
+#include "shell/voyage/db.h"
 #include "shell/voyage/level_sea.h"
 #include "support/game.h"
 
@@ -34,6 +35,11 @@ std::vector<SceneType> plannedAfter(const std::string& stored) {
 
 TEST(VoyagePlan, VariantsAlternateFromLaunchToLaunch) {
   const TempFolder data;
+  {
+    Game game({.dataDir = data.path()});
+    ASSERT_TRUE(game.waitForScene("mainMenu", 10));
+    EXPECT_THAT(data.read("settings.json"), testing::HasSubstr(R"("0":"00;10;20;30;40;50")"));
+  }
   EXPECT_THAT(plannedBy({.dataDir = data.path()}), UnorderedElementsAreArray(kFirstVoyage));
   EXPECT_THAT(data.read("settings.json"), testing::ContainsRegex(R"("((1|10|21|31|41|50);?){6}")"));
   EXPECT_THAT(plannedBy({.dataDir = data.path()}), UnorderedElementsAreArray(kSecondVoyage));

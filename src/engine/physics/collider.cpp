@@ -15,6 +15,11 @@ Shape Collider::shape() const {
           .halfY = place.direction(local_.halfY)};
 }
 
+bool Collider::overlaps(Vec2 point, float radius) const {
+  const Shape area = shape();
+  return isActive() && !area.isEmpty() && area.overlaps({.centre = point, .radius = radius});
+}
+
 void Collider::onEnable() { world().physics().add(*this); }
 void Collider::onDisable() { world().physics().remove(*this); }
 

@@ -28,6 +28,8 @@ class Collider : public Component {
 
   bool hasTag(std::string_view tag) const;
   Shape shape() const;
+  /// Whether it is on and takes in the point, or some of the circle of `radius` about it.
+  bool overlaps(Vec2 point, float radius = 0) const;
 
  protected:
   void onEnable() override;

@@ -36,15 +36,16 @@ void Physics::remove(Collider& collider) {
   std::erase_if(touching_, [&collider](const Contact& c) { return c.first == &collider || c.second == &collider; });
 }
 
+// Each hit's rank is found once; those of equal rank keep the roster's order.
 Hits Physics::hitsAt(Vec2 point, float radius) const {
-  Hits hits;
+  std::pmr::vector<std::pair<DrawRank, Collider*>> ranked(pooledMemory());
   colliders_.forEach([&](Collider& collider) {
-    const Shape shape = collider.shape();
-    if (shape.isEmpty() || !shape.overlaps({.centre = point, .radius = radius})) return;
-    const DrawRank rank = rankOf(collider.object());
-    hits.insert(std::ranges::find_if(hits, [rank](const Collider* hit) { return rankOf(hit->object()) < rank; }),
-                &collider);
+    if (collider.overlaps(point, radius)) ranked.emplace_back(rankOf(collider.object()), &collider);
   });
+  std::ranges::stable_sort(ranked, std::ranges::greater{}, &std::pair<DrawRank, Collider*>::first);
+  Hits hits;
+  hits.reserve(ranked.size());
+  for (const auto& [rank, collider] : ranked) hits.push_back(collider);
   return hits;
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 bool isWebOrStoreAddress(std::string_view address) {
-  static constexpr std::array<std::string_view, 3> kSchemes{"https://", "http://", "market://"};
+  static constexpr auto kSchemes = std::to_array<std::string_view>({"https://", "http://", "market://"});
   return std::ranges::any_of(kSchemes, [address](std::string_view scheme) { return address.starts_with(scheme); });
 }
 

@@ -1,5 +1,8 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
+
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -40,5 +43,16 @@ const Pointer& Component::pointer() const { return world().pointer(); }
 const Screen& Component::screen() const { return world().screen(); }
 Random& Component::random() const { return world().random(); }
 Hits Component::hitsAt(Vec2 point, float radius) const { return world().physics().hitsAt(point, radius); }
+
+// Only when the point is on one of its own colliders is the world asked what lies in front, so that of all the buttons
+// on the screen only the one under a finger makes a query.
+bool Component::isInFrontAt(Vec2 point) const {
+  const auto isOwnAndAt = [this, point](const Collider* collider) {
+    return &collider->object() == object_ && collider->overlaps(point);
+  };
+  if (std::ranges::none_of(object_->findAll<Collider>(), isOwnAndAt)) return false;
+  const Hits hits = hitsAt(point);
+  return !hits.empty() && &hits.front()->object() == object_;
+}
 
 }  // namespace engine

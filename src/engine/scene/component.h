@@ -25,7 +25,6 @@ class Component {
   Object& object() const { return *object_; }
   World& world() const;
 
-  bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled);
   /// Enabled, on an object that is on.
   bool isActive() const;
@@ -58,6 +57,8 @@ class Component {
   Random& random() const;
   /// The enabled colliders at a point, or within `radius` of it.
   Hits hitsAt(Vec2 point, float radius = 0) const;
+  /// Whether a collider of this object is what is drawn in front at `point`, which then takes a touch there.
+  bool isInFrontAt(Vec2 point) const;
 
  private:
   friend class Object;

@@ -1,7 +1,5 @@
 #include "engine/ui/screen_button.h"
 
-#include "engine/physics/collider.h"
-
 namespace engine {
 
 void ScreenButton::update() {
@@ -10,9 +8,6 @@ void ScreenButton::update() {
 }
 
 // Only when it is drawn in front there: whatever covers it takes the touch.
-bool ScreenButton::isUnderPointer() const {
-  const Hits hits = hitsAt(pointer().position);
-  return !hits.empty() && &hits.front()->object() == &object();
-}
+bool ScreenButton::isUnderPointer() const { return isInFrontAt(pointer().position); }
 
 }  // namespace engine

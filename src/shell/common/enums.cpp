@@ -5,11 +5,25 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, kPassangerCount> kPassangerNames{"Cat",   "Dog",    "Elephant",
-                                                                        "Mouse", "Rabbit", "Sheep"};
+using enum C_Enums::PassangerType;
+
+struct PassangerName {
+  PassangerType type;
+  std::string_view name;
+};
+
+constexpr std::array<PassangerName, kPassangerCount> kPassangerNames{{
+    {Cat, "Cat"},
+    {Dog, "Dog"},
+    {Elephant, "Elephant"},
+    {Mouse, "Mouse"},
+    {Rabbit, "Rabbit"},
+    {Sheep, "Sheep"},
+}};
+static_assert(isInEnumOrder(kPassangerNames, &PassangerName::type));
 
 }  // namespace
 
-std::string_view nameOf(PassangerType passanger) { return kPassangerNames.at(indexOf(passanger)); }
+std::string_view nameOf(PassangerType passanger) { return kPassangerNames.at(indexOf(passanger)).name; }
 
 }  // namespace game

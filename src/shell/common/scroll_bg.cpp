@@ -1,12 +1,29 @@
 #include "shell/common/scroll_bg.h"
 
 namespace game {
+namespace {
+
+using enum C_Enums::Direction;
+
+struct Heading {
+  C_Enums::Direction direction;
+  Vec3 unit;
+};
+
+constexpr std::array<Heading, indexOf(count)> kUnitVectors{{
+    {up, {0, 1, 0}},
+    {down, {0, -1, 0}},
+    {left, {-1, 0, 0}},
+    {right, {1, 0, 0}},
+}};
+static_assert(isInEnumOrder(kUnitVectors, &Heading::direction));
+
+}  // namespace
 
 void Scroller::f_StartLevel() {
-  static constexpr std::array<Vec3, 4> kUnitVectors{{{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}}};
   f_ResetLevel();
   m_movingDirection = 1;
-  m_scrollDirection = kUnitVectors.at(indexOf(me_direction));
+  m_scrollDirection = kUnitVectors.at(indexOf(me_direction)).unit;
 }
 
 void C_ScrollBg::update() {

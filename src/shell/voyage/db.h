@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
+
+#include "shell/voyage/stops.h"
 
 namespace game {
-
-inline constexpr size_t kStopCount = 6;
 
 /// The one stored value: the stops of the last voyage that was started, each as its type times ten plus its variant.
 class C_db {
@@ -13,7 +12,7 @@ class C_db {
   using GameSet = std::array<int, kStopCount>;
 
   static void f_Init();
-  /// The default set, unless what is stored names each of the six stop types once.
+  /// The default set, unless what is stored names each stop type once.
   static GameSet f_Get();
   static void f_Set(const GameSet& _gameSet);
 };

@@ -41,7 +41,7 @@ bool C_EnvironmentTap::f_CheckIfAppeared() {
 }
 
 void C_EnvironmentTap::f_Tap() {
-  if (std::ranges::count(hitsAt(pointer().position), &mh_collider) > 0) f_CheckTap();
+  if (mh_collider.overlaps(pointer().position)) f_CheckTap();
 }
 
 bool C_EnvironmentTap::f_CheckTap() {

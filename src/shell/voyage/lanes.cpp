@@ -1,10 +1,20 @@
 #include "shell/voyage/lanes.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "shell/common/random_pick.h"
 #include "shell/voyage/environment_tap.h"
 #include "shell/voyage/level_sea.h"
 
 namespace game {
+
+C_SeaLanes::C_SeaLanes(SeaLanesData data) : Behaviour(std::move(data)) {
+  if (mm_objIslands.size() < f_GetGamesNumber()) {
+    throw std::invalid_argument("the hub has " + std::to_string(mm_objIslands.size()) + " islands for " +
+                                std::to_string(f_GetGamesNumber()) + " stops");
+  }
+}
 
 void C_SeaLanes::f_ResetLevel() {
   object().setPosition(Vec3{0});

@@ -33,9 +33,12 @@ class C_SeaLanes : public Behaviour<SeaLanesData> {
   /// In units sailed.
   static constexpr float kFirstLegLength = 8;
   static constexpr float kLegLength = 6;
-  static constexpr float kVoyageLength = 42;
+  static constexpr float kLastLegLength = 4;  // from the last stop to the lighthouse
+  static constexpr float kVoyageLength =
+      kFirstLegLength + kLegLength * static_cast<float>(kStopCount - 1) + kLastLegLength;
 
-  using Behaviour::Behaviour;
+  /// Throws if there are fewer islands than stops, as a stop beyond the last island would have no marker.
+  explicit C_SeaLanes(SeaLanesData data);
 
   void f_ResetLevel();
   void f_StartLevel();

@@ -1,6 +1,7 @@
 #include "shell/voyage/level_sea.h"
 
 #include "shell/common/random_pick.h"
+#include "shell/voyage/db.h"
 
 namespace game {
 

@@ -12,8 +12,21 @@ void hideAll(const MarkerAnimals& animals) {
   for (Object* animal : animals) animal->setActive(false);
 }
 
-/// By `PassangerType`: who calls for help with the same voice.
-constexpr std::array<PassangerType, kPassangerCount> kSoundsLike{Sheep, Elephant, Dog, Rabbit, Mouse, Cat};
+/// Who calls for help with the same voice.
+struct Twin {
+  PassangerType animal;
+  PassangerType twin;
+};
+
+constexpr std::array<Twin, kPassangerCount> kSoundsLike{{
+    {Cat, Sheep},
+    {Dog, Elephant},
+    {Elephant, Dog},
+    {Mouse, Rabbit},
+    {Rabbit, Mouse},
+    {Sheep, Cat},
+}};
+static_assert(isInEnumOrder(kSoundsLike, &Twin::animal));
 
 /// Three with different voices. The mouse is kept for getting lost.
 AnimalTrio drawSwimmers(Random& random) {
@@ -21,7 +34,8 @@ AnimalTrio drawSwimmers(Random& random) {
   AnimalTrio swimmers{};
   for (PassangerType& swimmer : swimmers) {
     swimmer = static_cast<PassangerType>(drawUnused(random, used, kPassangerCount));
-    if (const PassangerType twin = kSoundsLike[indexOf(swimmer)]; twin != Mouse) used.push_back(static_cast<int>(twin));
+    if (const PassangerType twin = kSoundsLike[indexOf(swimmer)].twin; twin != Mouse)
+      used.push_back(static_cast<int>(twin));
   }
   return swimmers;
 }

@@ -17,22 +17,32 @@ constexpr int kCodesPerType = 10;
 
 struct Variant {
   SceneType first;  // the rest follow from the scene table
-  size_t task;
+  Task task;
 };
 
-const std::vector<Variant>& variantsOf(StopType type) {
-  static const std::array<std::vector<Variant>, kStopCount> kVariants{{
-      {{talkLost, 0}, {levelDrown, 0}},
-      {{talkSeahorse, 1}},
-      {{levelCrabs, 3}, {levelPirates, 4}},
-      {{talkFishing, 5}, {talkCollect, 6}},
-      {{levelStorm, 7}, {levelTornado, 8}},
-      {{talkOctopus, 9}},
-  }};
-  return kVariants.at(indexOf(type));
-}
+struct StopVariants {
+  StopType type;
+  Variant first;
+  std::optional<Variant> second{};  // without one, the first is played on every voyage
+};
 
-const Variant& variantOf(Stop stop) { return variantsOf(stop.type).at(static_cast<size_t>(stop.variant)); }
+constexpr std::array<StopVariants, kStopCount> kVariants{{
+    {StopType::LostOrDrown, {talkLost, Task::Lifebuoy}, Variant{levelDrown, Task::Lifebuoy}},
+    {StopType::Seahorse, {talkSeahorse, Task::Seahorse}},
+    {StopType::CrabsOrPirates, {levelCrabs, Task::Crab}, Variant{levelPirates, Task::PirateHat}},
+    {StopType::FishingOrCollect, {talkFishing, Task::Fish}, Variant{talkCollect, Task::Bin}},
+    {StopType::StormOrTornado, {levelStorm, Task::Storm}, Variant{levelTornado, Task::Tornado}},
+    {StopType::Octopus, {talkOctopus, Task::Octopus}},
+}};
+static_assert(isInEnumOrder(kVariants, &StopVariants::type));
+
+const StopVariants& variantsOf(StopType type) { return kVariants.at(indexOf(type)); }
+
+const Variant& variantOf(Stop stop) {
+  const StopVariants& variants = variantsOf(stop.type);
+  if (stop.variant != 0 && stop.variant != 1) throw std::out_of_range("a stop has no more than two variants");
+  return stop.variant == 0 ? variants.first : variants.second.value();
+}
 
 // Each scene of a stop leads to the next when it is won, until the hub; a story around a game is met twice.
 bool isOfVariant(const Variant& variant, SceneType scene) {
@@ -49,20 +59,24 @@ bool isOfVariant(const Variant& variant, SceneType scene) {
 
 Stop Stop::following(int code) {
   const auto type = static_cast<StopType>(code / kCodesPerType);
-  return {type, variantsOf(type).size() > 1 && code % kCodesPerType == 0 ? 1 : 0};
+  return {type, variantsOf(type).second && code % kCodesPerType == 0 ? 1 : 0};
 }
 
 Stop Stop::containing(SceneType scene) {
-  for (size_t type = 0; type < kStopCount; ++type) {
-    for (Stop stop{static_cast<StopType>(type), 0}; stop.variant < std::ssize(variantsOf(stop.type)); ++stop.variant) {
-      if (isOfVariant(variantOf(stop), scene)) return stop;
-    }
+  for (const StopVariants& variants : kVariants) {
+    if (isOfVariant(variants.first, scene)) return {variants.type, 0};
+    if (variants.second && isOfVariant(*variants.second, scene)) return {variants.type, 1};
   }
   throw std::invalid_argument(std::string(nameOf(scene)) + " belongs to no stop");
 }
 
+std::optional<StopType> Stop::typeOf(int code) {
+  if (code < 0 || code / kCodesPerType >= static_cast<int>(kStopCount)) return std::nullopt;
+  return static_cast<StopType>(code / kCodesPerType);
+}
+
 int Stop::code() const { return static_cast<int>(type) * kCodesPerType + variant; }
 SceneType Stop::firstScene() const { return variantOf(*this).first; }
-size_t Stop::task() const { return variantOf(*this).task; }
+size_t Stop::task() const { return indexOf(variantOf(*this).task); }
 
 }  // namespace game

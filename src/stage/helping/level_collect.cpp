@@ -17,9 +17,9 @@ constexpr std::array kRubbish{"tin", "bottle", "boot", "bones", "core", "peel"};
 
 // The rows curve around the davit, so that a throw to the side passes over its neighbours. The toys, which a child
 // reaches for first, have nothing in their way.
-constexpr std::array<Vec2, kItemCount> kToyRow{{{-0.92f, -0.29f}, {-0.3f, -0.34f}, {0.3f, -0.33f}, {0.9f, -0.24f}}};
-constexpr std::array<Vec2, kItemCount + 1> kRubbishRow{
-    {{-1.08f, -0.68f}, {-0.56f, -0.7f}, {0, -0.7f}, {0.56f, -0.69f}, {1.08f, -0.63f}}};
+constexpr auto kToyRow = rowsOf<Vec2, kItemCount>({{-0.92f, -0.29f}, {-0.3f, -0.34f}, {0.3f, -0.33f}, {0.9f, -0.24f}});
+constexpr auto kRubbishRow =
+    rowsOf<Vec2, kItemCount + 1>({{-1.08f, -0.68f}, {-0.56f, -0.7f}, {0, -0.7f}, {0.56f, -0.69f}, {1.08f, -0.63f}});
 
 std::string toyPicture(size_t kind) { return std::string("collect/items/") + kToys.at(kind); }
 

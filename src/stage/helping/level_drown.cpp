@@ -16,17 +16,21 @@ constexpr Place kCub{.at = {-0.02f, kDeck}, .scale = 1.05f};
 constexpr float kAnimalScale = 1.25f;
 
 struct Cry {
+  PassangerType animal;
   Voice clip;
   int source;
 };
 
-/// By `PassangerType`. The hub never picks two animals that share a call.
-constexpr std::array<Cry, kPassangerCount> kCries{{{Voice::Help_CatSheep, 1},
-                                                   {Voice::Help_DogElephant, 2},
-                                                   {Voice::Help_DogElephant, 3},
-                                                   {Voice::Help_RabbitMouse, 4},
-                                                   {Voice::Help_RabbitMouse, 5},
-                                                   {Voice::Help_CatSheep, 6}}};
+/// The hub never picks two animals that share a call.
+constexpr std::array<Cry, kPassangerCount> kCries{{
+    {PassangerType::Cat, Voice::Help_CatSheep, 1},
+    {PassangerType::Dog, Voice::Help_DogElephant, 2},
+    {PassangerType::Elephant, Voice::Help_DogElephant, 3},
+    {PassangerType::Mouse, Voice::Help_RabbitMouse, 4},
+    {PassangerType::Rabbit, Voice::Help_RabbitMouse, 5},
+    {PassangerType::Sheep, Voice::Help_CatSheep, 6},
+}};
+static_assert(isInEnumOrder(kCries, &Cry::animal));
 
 Object& addLifeboat(Object& root) {
   Object& boat = root.addChild("lifeboat", kBoat);

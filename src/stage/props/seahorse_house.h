@@ -13,12 +13,14 @@ struct HousePiece {
 };
 
 /// In the order of building.
-inline constexpr PerHousePart<HousePiece> kHousePlan{{{"room", px(0, 0), 2},
-                                                      {"tower", px(-172, 0), 1},
-                                                      {"porch", px(172, 0), 1},
-                                                      {"roof", px(0, -165), 3},
-                                                      {"window", px(0, -190), 4},
-                                                      {"flag", px(172, -142), 0}}};
+inline constexpr auto kHousePlan = rowsOf<HousePiece, kHousePartCount>({
+    {"room", px(0, 0), 2},
+    {"tower", px(-172, 0), 1},
+    {"porch", px(172, 0), 1},
+    {"roof", px(0, -165), 3},
+    {"window", px(0, -190), 4},
+    {"flag", px(172, -142), 0},
+});
 
 std::string housePictureName(HouseType type, size_t part);
 /// The house as the story promises it, before the game has picked a design: the shapes both share, undrawn.

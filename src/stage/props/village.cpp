@@ -12,10 +12,11 @@ struct Plot {
   Sorting wall;   // the face is one order in front of it, a delivered passenger two, and the garden three
 };
 
-constexpr std::array<Plot, kHouseCount> kPlots{
-    {{"village/cottage", px(-335, -240), px(0, -250), {Layer::VillageBack, 0}},
-     {"village/tower", px(0, -262), px(0, -240), {Layer::VillageBack, 3}},
-     {"village/toadstool", px(288, -85), px(0, -262), {Layer::VillageFront, 0}}}};
+constexpr auto kPlots = rowsOf<Plot, kHouseCount>({
+    {"village/cottage", px(-335, -240), px(0, -250), {Layer::VillageBack, 0}},
+    {"village/tower", px(0, -262), px(0, -240), {Layer::VillageBack, 3}},
+    {"village/toadstool", px(288, -85), px(0, -262), {Layer::VillageFront, 0}},
+});
 
 struct Prop {
   const char* picture;

@@ -6,9 +6,18 @@
 namespace game {
 namespace {
 
-// By `BoxType`.
-constexpr std::array<Line, kBoxCount> kErrands{{{Voice::MomBox_0, "talk", 2}, {Voice::MomBox_1, "talk", 2}}};
-constexpr std::array<Line, kBoxCount> kAnswers{{{Voice::StartBox_0}, {Voice::StartBox_1}}};
+/// What the mother asks of the cub for the voyage's box, and what he answers.
+struct Errand {
+  BoxType box;
+  Line request;
+  Line answer;
+};
+
+constexpr std::array<Errand, kBoxCount> kErrands{{
+    {BoxType::box_0, {Voice::MomBox_0, "talk", 2}, {Voice::StartBox_0}},
+    {BoxType::box_1, {Voice::MomBox_1, "talk", 2}, {Voice::StartBox_1}},
+}};
+static_assert(isInEnumOrder(kErrands, &Errand::box));
 
 }  // namespace
 
@@ -19,10 +28,10 @@ void C_TalkStartPlayer::f_PlayScenario(int) {
 }
 
 Routine C_TalkStartPlayer::playScenario_0() {
-  const size_t box = indexOf(C_GameScenes::f_GetBoxType());
+  const Errand& errand = kErrands.at(indexOf(C_GameScenes::f_GetBoxType()));
   co_await seconds(kPause);
-  co_await mc_Animal.tell(kErrands.at(box));
-  co_await mc_Bear.ask(kAnswers.at(box));
+  co_await mc_Animal.tell(errand.request);
+  co_await mc_Bear.ask(errand.answer);
 }
 
 Routine C_TalkStartPlayer::waitBox() {

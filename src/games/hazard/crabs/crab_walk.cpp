@@ -5,7 +5,7 @@ namespace game {
 namespace {
 
 /// The body's scale at each point: it gets smaller with distance.
-constexpr std::array<float, kLanePoints> kScales{1, 0.95f, 0.9f, 0.8f};
+constexpr auto kScales = rowsOf<float, kLanePoints>({1, 0.95f, 0.9f, 0.8f});
 
 }  // namespace
 

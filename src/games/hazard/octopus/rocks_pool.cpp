@@ -14,7 +14,7 @@ constexpr float kHouseHeight = -0.25f;
 constexpr float kHouseScale = 0.75f;
 
 // The course's x at which things happen.
-constexpr std::array<float, C_OctopusHelp::kTipCount> kTipMarks{-0.88f, -1.9f};
+constexpr auto kTipMarks = rowsOf<float, C_OctopusHelp::kTipCount>({-0.88f, -1.9f});
 constexpr float kEndMark = -23.5f;
 
 }  // namespace

@@ -5,9 +5,8 @@
 namespace game {
 
 inline constexpr size_t kHousePartCount = 6;
-inline constexpr size_t kHouseTypeCount = 2;
-
 using HouseType = C_Enums::SeahorseHouse;
+inline constexpr size_t kHouseTypeCount = indexOf(HouseType::count);
 /// One of something for each part of the house, by part number.
 template <class T>
 using PerHousePart = std::array<T, kHousePartCount>;

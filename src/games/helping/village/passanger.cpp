@@ -8,8 +8,8 @@ namespace {
 
 constexpr Sorting kOnDeck{Layer::Bear, 2};
 constexpr Sorting kCarried{Layer::UI, -2};
-constexpr std::array<Sorting, kHouseCount> kAtHouse{
-    {{Layer::VillageBack, 2}, {Layer::VillageBack, 5}, {Layer::VillageFront, 2}}};
+constexpr auto kAtHouse =
+    rowsOf<Sorting, kHouseCount>({{Layer::VillageBack, 2}, {Layer::VillageBack, 5}, {Layer::VillageFront, 2}});
 constexpr float kScaleAtHouse = 0.8f;
 constexpr float kCloudRate = 2;
 constexpr float kCloudDelay = 2;  // seconds

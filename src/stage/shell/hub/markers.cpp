@@ -29,7 +29,7 @@ Sprite& addWish(Object& variant, Vec2 tip, std::string_view pictureName) {
 
 /// The seahorse's house, with every part knocked out of true.
 void addTumbledHouse(const SpeechCloud& cloud) {
-  constexpr PerHousePart<float> kLean{-6, 20, -24, -22, 0, -8};  // degrees
+  constexpr auto kLean = rowsOf<float, kHousePartCount>({-6, 20, -24, -22, 0, -8});  // degrees
   Object& house = addObject(cloud.inside, "house", {.at = {-0.02f, -0.125f}, .scale = 0.36f});
   for (size_t part = 0; part < kHousePartCount; ++part) {
     const HousePiece& piece = kHousePlan[part];
@@ -172,19 +172,37 @@ SeaMarker& addOctopus(Object& marker) {
   return octopus.add<C_SeaOctopus>();
 }
 
-Template<C_SeaGameType> markerOf(std::vector<SeaMarker& (*)(Object&)> variants) {
-  return [variants](Object& marker) -> C_SeaGameType& {
-    std::vector<SeaMarker*> games;
-    for (const auto build : variants) games.push_back(&build(marker));
-    return marker.add<C_SeaGameType>({.mmh_objGames = games});
-  };
-}
+using AddVariant = SeaMarker& (*)(Object& marker);
+
+struct Marker {
+  StopType type;
+  std::array<AddVariant, 2> variants;  // the second is null for a type that has one
+};
+
+constexpr std::array<Marker, kStopCount> kMarkers{{
+    {StopType::LostOrDrown, {addLost, addDrown}},
+    {StopType::Seahorse, {addSeahorse}},
+    {StopType::CrabsOrPirates, {addCrabs, addPirates}},
+    {StopType::FishingOrCollect, {addFishing, addCollect}},
+    {StopType::StormOrTornado, {addStorm, addTornado}},
+    {StopType::Octopus, {addOctopus}},
+}};
+static_assert(isInEnumOrder(kMarkers, &Marker::type));
 
 }  // namespace
 
 std::array<Template<C_SeaGameType>, kStopCount> markerTemplates() {
-  return {markerOf({addLost, addDrown}),      markerOf({addSeahorse}),          markerOf({addCrabs, addPirates}),
-          markerOf({addFishing, addCollect}), markerOf({addStorm, addTornado}), markerOf({addOctopus})};
+  std::array<Template<C_SeaGameType>, kStopCount> templates;
+  std::ranges::transform(kMarkers, templates.begin(), [](const Marker& row) -> Template<C_SeaGameType> {
+    return [row](Object& marker) -> C_SeaGameType& {
+      std::vector<SeaMarker*> games;
+      for (const AddVariant add : row.variants) {
+        if (add) games.push_back(&add(marker));
+      }
+      return marker.add<C_SeaGameType>({.mmh_objGames = games});
+    };
+  });
+  return templates;
 }
 
 }  // namespace stage

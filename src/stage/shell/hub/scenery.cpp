@@ -29,23 +29,23 @@ struct Island {
 };
 
 /// By the number of the picture.
-constexpr std::array<Island, 7> kIslands{{{kPalms, px(0, -58), "hub/rock", kCrab},
-                                          {kCrab, px(14, -26), "hub/islet", kParrot},
-                                          {kParrot, px(70, -46), "hub/rock", kSeaStar},
-                                          {kStatues, px(56, -100), "hub/islet", kPalms},
-                                          {kVolcano, px(0, -72), "hub/islet", kSeaStar},
-                                          {kSeaStar, px(112, -30), "hub/islet", kPalms},
-                                          {kGalleon, px(0, -24), "hub/rock", kParrot}}};
+constexpr auto kIslands = std::to_array<Island>({{kPalms, px(0, -58), "hub/rock", kCrab},
+                                                 {kCrab, px(14, -26), "hub/islet", kParrot},
+                                                 {kParrot, px(70, -46), "hub/rock", kSeaStar},
+                                                 {kStatues, px(56, -100), "hub/islet", kPalms},
+                                                 {kVolcano, px(0, -72), "hub/islet", kSeaStar},
+                                                 {kSeaStar, px(112, -30), "hub/islet", kPalms},
+                                                 {kGalleon, px(0, -24), "hub/rock", kParrot}});
 
 /// One that swims in front of the ship, then one that swims behind it.
-constexpr std::array<std::pair<Creature, Creature>, 8> kSwimmers{{{kTurtle, kWhale},
-                                                                  {kBottle, kDolphin},
-                                                                  {kPelican, kGull},
-                                                                  {kDolphin, kWhale},
-                                                                  {kTurtle, kPelican},
-                                                                  {kBottle, kWhale},
-                                                                  {kDolphin, kGull},
-                                                                  {kPelican, kTurtle}}};
+constexpr auto kSwimmers = std::to_array<std::pair<Creature, Creature>>({{kTurtle, kWhale},
+                                                                         {kBottle, kDolphin},
+                                                                         {kPelican, kGull},
+                                                                         {kDolphin, kWhale},
+                                                                         {kTurtle, kPelican},
+                                                                         {kBottle, kWhale},
+                                                                         {kDolphin, kGull},
+                                                                         {kPelican, kTurtle}});
 
 void makeTappable(Skeleton& creature, C_Enums::Environment kind) {
   constexpr float kForgiveness = 0.06f;
