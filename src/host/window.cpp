@@ -1,6 +1,8 @@
 #include "host/window.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
 
@@ -52,11 +54,10 @@ Owned<SDL_Surface> iconOf(std::string_view png) {
   return Owned<SDL_Surface>(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
 }
 
-/// Graphics drivers keep state in globals that they never free. Were the video subsystem and the GL library unloaded
-/// with the last window, that state would lie unreachable, and a leak checker would take it for a leak. So, once
-/// started, both stay until the process ends, as they would in a game that opens one window.
-void keepVideoUntilExit() {
-  [[maybe_unused]] static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+/// Keeps every library that is loaded now in memory until the process ends, however often it is unloaded.
+int keepLoaded(dl_phdr_info* library, size_t, void*) {
+  if (*library->dlpi_name != '\0') dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;  // and on to the next
 }
 
 }  // namespace
@@ -68,8 +69,6 @@ Window::Window(const std::string& title, int width, int height, Mode mode, std::
   if (mode != Mode::offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") {
     throw std::runtime_error("there is no display to open a window on: the video driver \"dummy\" shows nothing");
   }
-
-  keepVideoUntilExit();
 
   // Asking for GL now spares SDL from making the window a second time for the renderer.
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
@@ -86,6 +85,12 @@ Window::Window(const std::string& title, int width, int height, Mode mode, std::
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throw sdlError("the window cannot be drawn in");
   if (mode != Mode::offscreen) SDL_ShowWindow(window_.get());
+}
+
+Window::~Window() {
+  // Graphics drivers keep state in globals that they never free. Unloaded with the video subsystem, their libraries
+  // would leave that state unreachable, and a leak checker would take it for a leak; so they stay, shut down.
+  dl_iterate_phdr(keepLoaded, nullptr);
 }
 
 bool Window::drawsInSoftware() const {

@@ -22,6 +22,9 @@ class Window {
   /// Throws if there is no display, unless it is `offscreen`, or if nothing can draw in the window. The window shows
   /// with `icon`, a PNG file, from its first moment; with none if that is empty, damaged or larger than the largest.
   Window(const std::string& title, int width, int height, Mode mode, std::string_view icon = {});
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
 
   SDL_Renderer& renderer() const { return *renderer_; }
   bool hasIcon() const { return hasIcon_; }
