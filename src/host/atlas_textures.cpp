@@ -6,7 +6,6 @@
 
 #include "engine/platform/small_file.h"
 #include "host/png_bands.h"
-#include "host/png_size.h"
 
 namespace host {
 namespace {
@@ -51,9 +50,9 @@ bool AtlasTextures::decode(size_t number, const std::stop_token& stop) {
   const engine::AtlasPage& page = pages_[number].source;
   const glm::ivec2 size{page.width, page.height};
   const engine::SmallFile file = engine::readBoundedFile(page.file, engine::Art::kLargestPage);
-  // The size is asked before decoding, since a small file can claim a picture of gigabytes.
+  // The header's size is asked before any row is decoded, since a small file can claim a picture of gigabytes.
   std::optional<PngBands> bands;
-  if (file.outcome == engine::SmallFile::Outcome::read && pngSize(file.text) == size) bands.emplace(file.text);
+  if (file.outcome == engine::SmallFile::Outcome::read) bands.emplace(file.text);
   const Band damaged{.page = number, .firstRow = 0, .rows = 0, .pixels = {}};
   if (!bands || !bands->isSound() || bands->size() != size) {
     hand(damaged, stop);
@@ -103,13 +102,11 @@ void AtlasTextures::upload(Band band) {
 SDL_Texture& AtlasTextures::texture(int number) {
   Page& page = pages_.at(static_cast<size_t>(number));
   while (!isLoaded(page)) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !ready_.empty(); });
-    Band band = std::move(ready_.front());
-    ready_.pop_front();
-    changed_.notify_all();
-    lock.unlock();
-    upload(std::move(band));
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return !ready_.empty(); });
+    }
+    loadInBackground();
   }
   return *page.texture;
 }

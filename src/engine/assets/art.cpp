@@ -54,8 +54,9 @@ Vec2 readVec2(const json& numbers, size_t first, std::string_view of) {
 const Picture* readPictureName(const Art& art, const json& name) {
   if (name.is_null()) return nullptr;
   const std::string& picture = name.get_ref<const std::string&>();
-  if (!art.pictures().contains(picture)) throw IndexFault("there is no picture " + picture);
-  return &art.pictures().find(picture)->second;
+  const auto found = art.pictures().find(picture);
+  if (found == art.pictures().end()) throw IndexFault("there is no picture " + picture);
+  return &found->second;
 }
 
 AtlasPage readPage(const std::filesystem::path& folder, const json& entry) {
@@ -163,7 +164,7 @@ Art::Art(const std::filesystem::path& folder) {
   }
   for (const AtlasPage& page : pages_) {
     std::error_code ignored;  // a failure gives a size that matches no page
-    if (page.fileSize > kLargestPage || std::filesystem::file_size(page.file, ignored) != page.fileSize) {
+    if (std::filesystem::file_size(page.file, ignored) != page.fileSize) {
       throw std::runtime_error(page.file.string() + " is missing or damaged");
     }
   }
