@@ -18,7 +18,7 @@ void C_GameScenes::f_Init() {
   roots_.assign(kSceneCount, nullptr);
   m_change.reset();
   m_isClicked = false;
-  m_lockedFrom = m_freeFrom = world().input().frame();
+  m_lockHistory.reset(world().input().frame());
 }
 
 void C_GameScenes::f_SetIsClicked(bool _isClicked) {
@@ -27,16 +27,15 @@ void C_GameScenes::f_SetIsClicked(bool _isClicked) {
   self().f_NoteLock(wasLocked);
 }
 
-// The lock stood at the press as the frame after which it was made left it. Only the last locked stretch is kept: a
-// press waits a few frames at most, which only the brief lock of the site, Rate and Exit buttons could fall within.
+// The lock stood at the press as the frame after which it was made left it. While a press waits, the brief lock of the
+// site, Rate and Exit buttons may come and go more than once at a low frame rate, so every turn of that time counts.
 bool C_GameScenes::f_IsLockedFor(const Pointer& _press) {
-  const C_GameScenes& scenes = self();
-  return f_GetIsClicked() || (scenes.m_lockedFrom <= _press.madeAfter && _press.madeAfter < scenes.m_freeFrom);
+  return f_GetIsClicked() || self().m_lockHistory.wasSetAfter(_press.madeAfter);
 }
 
 void C_GameScenes::f_NoteLock(bool _wasLocked) {
   const bool isLocked = f_GetIsClicked();
-  if (isLocked != _wasLocked) (isLocked ? m_lockedFrom : m_freeFrom) = world().input().frame();
+  if (isLocked != _wasLocked) m_lockHistory.turn(world().input().frame(), isLocked);
 }
 
 C_MainMenu& C_GameScenes::f_GetMainMenu() { return dynamic_cast<C_MainMenu&>(f_GetRoot(SceneType::mainMenu)); }

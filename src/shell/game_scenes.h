@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/platform/frame_history.h"
 #include "shell/scene_root.h"
 
 namespace game {
@@ -122,11 +123,9 @@ class C_GameScenes : public Component {
   AnimalTrio mm_villagers{};
   SceneType me_sceneType{};  // the main menu
   C_Enums::GameStep me_gameStep = C_Enums::GameStep::stepMenu;
-  bool m_isClicked = false;  // a tap taken; a change under way also locks
-  // By `PointerInput::frame`, in which the lock last came on and last went off; equal at launch.
-  std::uint64_t m_lockedFrom = 0;
-  std::uint64_t m_freeFrom = 0;
-  bool m_isStopWon = false;  // until the hub or the menu comes on
+  bool m_isClicked = false;    // a tap taken; a change under way also locks
+  FrameHistory m_lockHistory;  // as far back as a press may wait
+  bool m_isStopWon = false;    // until the hub or the menu comes on
 };
 
 }  // namespace game

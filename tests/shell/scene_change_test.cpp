@@ -1,3 +1,5 @@
+#include <map>
+
 #include "shell/common/scene_type.h"
 #include "shell/core.h"
 #include "support/game.h"
@@ -26,31 +28,89 @@ TEST(SceneChange, PlayLocksAtOnceChangesUnderTheFadeAndFreesTheLockASecondLater)
   EXPECT_EQ(game.timesHeard("Audio/BG/"), 1) << "both scenes have the same tune";
 }
 
-// A child taps on through a change faster than frames come: the taps wait their turn, and those made under the lock
-// are dropped however late they reach the buttons, but one made once it is free still counts.
-TEST(SceneChange, ABurstOfTapsUnderTheLockStartsNoSecondChangeHoweverLateItArrives) {
+/// Sees every frame of a game: each press that a button or a ship takes must have been made while the lock was free,
+/// as the frame after which it was made left the lock.
+class LockWatch {
+ public:
+  explicit LockWatch(Game& game) : game_(game) {
+    lockAfter_[game.world().input().frame()] = game.isLocked();
+    game.runFrame = [this](World& world, float seconds) {
+      const int tapsBefore = taps();
+      world.frame(seconds);
+      const Pointer& pointer = world.pointer();
+      if (pointer.pressed && taps() > tapsBefore) {
+        ++taken;
+        takenUnderTheLock += lockAfter_.at(pointer.madeAfter);
+      }
+      lockAfter_[world.input().frame()] = game_.isLocked();
+    };
+  }
+  LockWatch(const LockWatch&) = delete;
+  LockWatch& operator=(const LockWatch&) = delete;
+  ~LockWatch() { game_.runFrame = &World::frame; }
+
+  int taken = 0;
+  int takenUnderTheLock = 0;
+
+ private:
+  int taps() const { return game_.timesHeard("UI/Button") + game_.timesHeard("SelectShip/SelectShip"); }
+
+  Game& game_;
+  std::map<std::uint64_t, bool> lockAfter_;  // by frame
+};
+
+// A child taps on faster than frames come: the taps wait their turn, and those made under the lock are dropped however
+// late they reach the buttons, but one made once it is free still counts. Through a change the lock holds for seconds;
+// after the site button for an eighth of one, which at a low frame rate can come and go twice while a press waits.
+TEST(SceneChange, ABurstOfTapsUnderTheLockIsNeverTakenHoweverLateItArrives) {
   constexpr double kChange = 2.7;  // seconds from a tap until the lock is free
   const struct {
     const char* scene;
     const char* button;
     const char* next;
     const char* afterAFreshTap;  // on the same spot, which the ship of the choice takes
-  } cases[]{{"levelDrown", "buttonBack", "levelSea", "mainMenu"},
-            {"mainMenu", "buttonPlay", "selectShip", "talkStart"}};
+  } changes[]{{"levelDrown", "buttonBack", "levelSea", "mainMenu"},
+              {"mainMenu", "buttonPlay", "selectShip", "talkStart"}};
   for (const int fps : {10, 20, 60}) {
-    for (const auto& [scene, button, next, afterAFreshTap] : cases) {
+    for (const auto& [scene, button, next, afterAFreshTap] : changes) {
       for (const bool isTappedOnceFree : {false, true}) {
         SCOPED_TRACE(testing::Message() << scene << " at " << fps << " frames a second"
                                         << (isTappedOnceFree ? ", and a tap once the lock is free" : ""));
         Game game({.scene = scene, .fps = fps});
+        const LockWatch watch(game);
         const Vec2 at = game.object(button).position();
         game.press(at);
         while (game.isLocked()) game.press(at);  // a press lets the last go: two events a frame, so a queue builds
         if (isTappedOnceFree) game.tap(at);
         game.wait(kChange + 1);
         EXPECT_EQ(game.scene(), isTappedOnceFree ? afterAFreshTap : next);
-        EXPECT_EQ(game.timesHeard("UI/Button") + game.timesHeard("SelectShip/SelectShip"), isTappedOnceFree ? 2 : 1);
+        EXPECT_EQ(watch.taken, isTappedOnceFree ? 2 : 1);
+        EXPECT_EQ(watch.takenUnderTheLock, 0);
       }
+    }
+  }
+
+  // Presses on the site button (s), elsewhere on the sea (a), and small moves of the finger on the button (m). In each
+  // of these, at a low frame rate, a press made under the lock of one tap waits while that lock ends and the lock of
+  // the next tap comes and goes.
+  const char* const bursts[]{"aasmsms",  "smssmsms", "maasmsms", "smasmsms", "amasmsms",
+                             "ssmsmsms", "samsmsms", "aamsmsms", "aasmsmsm"};
+  for (const int fps : {10, 12, 16, 17, 20, 60}) {
+    for (const std::string_view burst : bursts) {
+      SCOPED_TRACE(testing::Message() << burst << " at " << fps << " frames a second");
+      Game game({.scene = "mainMenu", .fps = fps});
+      game.wait(1);
+      const LockWatch watch(game);
+      const Vec2 site = game.object("buttonSite").position();
+      for (const char event : burst) {
+        if (event == 's') game.press(site);
+        if (event == 'a') game.press({-0.5f, 0});
+        if (event == 'm') game.move(site + Vec2{0.02f, -0.02f});
+      }
+      game.release();
+      game.wait(1);
+      EXPECT_GE(watch.taken, 1) << "the first press on the button is made while the lock is free";
+      EXPECT_EQ(watch.takenUnderTheLock, 0);
     }
   }
 }

@@ -9,10 +9,6 @@ namespace {
 constexpr float kRestTime = 1;        // seconds
 constexpr float kRestRadius = 0.05f;  // world units that a resting finger may tremble
 
-// A new press waits behind at most this many events, each of which takes a frame, so a flood of taps never delays the
-// next by more than a few frames.
-constexpr size_t kMostAhead = 4;  // events
-
 }  // namespace
 
 // Room for those ahead and for the press, move and release of the newest tap.

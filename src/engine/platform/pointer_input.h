@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,6 +13,12 @@ namespace engine {
 class PointerInput {
  public:
   using Finger = std::int64_t;
+
+  /// A new press waits behind at most this many events, each of which takes a frame, so a flood of taps never delays
+  /// the next by more than a few frames.
+  static constexpr size_t kMostAhead = 4;  // events
+  /// The most frames that pass from the one after which a press is made to the one that hands it on.
+  static constexpr std::uint64_t kLongestWait = kMostAhead + 1;
 
   PointerInput();
 
