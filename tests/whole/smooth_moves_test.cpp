@@ -7,6 +7,7 @@
 #include "games/helping/jaws.h"
 #include "games/helping/seahorse/house_part.h"
 #include "shell/common/scene_type.h"
+#include "shell/scene_table.h"
 #include "shell/voyage/level_sea.h"
 #include "story/ending/crystals/house.h"
 #include "support/game.h"
@@ -14,9 +15,10 @@
 namespace tests {
 namespace {
 
-constexpr float kLongestStep = 0.1f;  // units in one frame at 60 frames a second, 6 units a second
-constexpr float kLongestTurn = 15;    // degrees in one frame, about any axis
-constexpr double kWatched = 1.5;      // seconds after the child lets go
+constexpr float kLongestStep = 0.1f;     // units in one frame at 60 frames a second, 6 units a second
+constexpr float kLongestTurn = 15;       // degrees in one frame, about any axis
+constexpr float kLongestResize = 0.15f;  // of the larger size, along either axis, in one frame at 30 a second or more
+constexpr double kWatched = 1.5;         // seconds after the child lets go
 
 Vec2 centreOfTagged(Game& game, std::string_view tag) { return centreOf(*game.tagged(tag).at(0)); }
 
@@ -32,8 +34,18 @@ float degreesBetween(Quat a, Quat b) {
   return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)) * kDegreesPerRadian;
 }
 
+/// Whether anything of the thing is drawn in sight: a change of size that nobody sees is no jump.
+bool isSeen(const Object& thing) {
+  if (!thing.isActive()) return false;
+  return std::ranges::any_of(thing.findAll<Renderer>(), [](const Renderer* drawn) {
+    const Vec2 size = drawn->drawnBounds().size();
+    return drawn->isVisible() && drawn->color.a > 0 && size.x > 0 && size.y > 0;
+  });
+}
+
 /// Follows each of `things` frame by frame while it is on; `longest` is the largest move of one in one frame, and
-/// `longestTurn` its largest turn.
+/// `longestTurn` its largest turn. Its size is followed while it is seen, and a change is measured against the largest
+/// size that it has had, so that what grows from nothing or shrinks away may do so.
 class Mover {
  public:
   explicit Mover(std::vector<const Object*> things) : things_(std::move(things)), was_(things_.size()) {}
@@ -42,14 +54,31 @@ class Mover {
     for (size_t i = 0; i < things_.size(); ++i) {
       const Object& thing = *things_[i];
       const std::optional<Placement> now =
-          thing.isActive() ? std::optional(Placement{thing.position(), thing.rotation()}) : std::nullopt;
+          thing.isActive() ? std::optional(Placement{thing.position(), thing.rotation(), thing.scale(), isSeen(thing)})
+                           : std::nullopt;
       if (now && was_[i]) {
         longest = std::max(longest, distance2D(was_[i]->at, now->at));
         travelled += distance2D(was_[i]->at, now->at);
         longestTurn = std::max(longestTurn, degreesBetween(was_[i]->turn, now->turn));
       }
+      Sizes& sizes = sizes_[i];
+      if (now && now->isSeen) sizes.largest = glm::max(sizes.largest, glm::abs(now->size));
+      if (now && was_[i] && now->isSeen && was_[i]->isSeen)
+        sizes.longestChange = glm::max(sizes.longestChange, glm::abs(now->size - was_[i]->size));
       was_[i] = now;
     }
+  }
+
+  /// The largest change of size of one thing in one frame, as a share of its largest size, along x or y; and the name
+  /// of that thing.
+  std::pair<float, std::string> longestResize() const {
+    std::pair<float, std::string> longestShare{0, ""};
+    for (size_t i = 0; i < things_.size(); ++i) {
+      const Vec2 share = sizes_[i].longestChange / glm::max(sizes_[i].largest, Vec2{kTiny});
+      if (std::max(share.x, share.y) > longestShare.first)
+        longestShare = {std::max(share.x, share.y), things_[i]->name};
+    }
+    return longestShare;
   }
 
   float longest = 0;
@@ -57,13 +86,22 @@ class Mover {
   float longestTurn = 0;
 
  private:
+  static constexpr float kTiny = 1e-6f;  // of a size
+
   struct Placement {
     Vec2 at;
     Quat turn;
+    Vec2 size;
+    bool isSeen;
+  };
+  struct Sizes {
+    Vec2 largest{};
+    Vec2 longestChange{};
   };
 
   std::vector<const Object*> things_;
   std::vector<std::optional<Placement>> was_;
+  std::vector<Sizes> sizes_ = std::vector<Sizes>(things_.size());
 };
 
 /// Takes the thing under `from` with a finger that moves 0.02 units a frame to `to`, and lets go there. Gives the
@@ -156,6 +194,7 @@ TEST(SmoothMoves, WhatAFingerTakesStaysWithItAndGlidesIntoItsHopHomeOrPlace) {
     const Mover moves = followDrag(game, from, to, things);
     EXPECT_LT(moves.longest, kLongestStep);
     EXPECT_LT(moves.longestTurn, kLongestTurn);
+    EXPECT_LT(moves.longestResize().first, kLongestResize) << moves.longestResize().second;
     EXPECT_GT(moves.travelled, 0.2f) << "it has moved";
   }
 }
@@ -217,6 +256,7 @@ TEST(SmoothMoves, ACaughtThingGlidesIntoWhatCatchesIt) {
         << "won";
     EXPECT_LT(mover.longest, kLongestStep);
     EXPECT_LT(mover.longestTurn, kLongestTurn);
+    EXPECT_LT(mover.longestResize().first, kLongestResize) << mover.longestResize().second;
   }
 }
 
@@ -245,6 +285,35 @@ TEST(SmoothMoves, TheNetCatchesOnlyWhereItAndItsCatchAreInView) {
   EXPECT_GT(caught, 0);
   EXPECT_LE(furthest, edge);
 }
+
+// Nothing in sight grows or shrinks by much in one frame, as the autoplayer plays each scene; the net's float keeps
+// its size as the net opens round it. The net itself opens from a quarter of its size in a quarter of a second.
+class EveryScene : public testing::TestWithParam<size_t> {};
+
+TEST_P(EveryScene, NothingInSightChangesItsSizeAtOnce) {
+  constexpr double kPlayed = 60;  // seconds
+  const std::string_view name = nameOf(static_cast<SceneType>(GetParam()));
+  for (const int fps : {30, 60}) {
+    SCOPED_TRACE(testing::Message() << name << " at " << fps << " frames a second");
+    Game game({.scene = std::string(name), .fps = fps});
+    game.step();  // the pools have filled
+    std::vector<const Object*> drawn;
+    for (const Renderer* renderer : game.world().top().findAll<Renderer>()) drawn.push_back(&renderer->object());
+    Mover mover(drawn);
+    (void)game.playUntil(
+        [&] {
+          mover.frame();
+          return game.scene() != name;
+        },
+        kPlayed);
+    EXPECT_LT(mover.longestResize().first, kLongestResize) << mover.longestResize().second;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmoothMoves, EveryScene, testing::Range(size_t{0}, kSceneCount),
+                         [](const testing::TestParamInfo<size_t>& scene) {
+                           return std::string(nameOf(static_cast<SceneType>(scene.param)));
+                         });
 
 /// Sails the six stops, each won at once, to the start of the last leg.
 void sailToTheLastLeg(Game& game) {

@@ -54,7 +54,7 @@ Pirates addPirates(Object& root) {
                .mh_objLeftBorder = root.addChild("leftBorder", {kPatrol.min, 0}),
                .mh_objRightBorder = root.addChild("rightBorder", {kPatrol.max, 0}),
                .m_fleeingScale = {-1, 1, 1},  // the bow to the right
-               .m_turnRate = 2}),
+               .m_turnRate = 1.25f}),
           .cannon = cannon};
 }
 

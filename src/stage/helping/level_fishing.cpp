@@ -46,7 +46,7 @@ C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, con
   const Davit davit = addDavit(root, kBerth, 1 / C_FishingNet::kScalePerUnit);
   Object& net = davit.pulley.addChild("net");
   Sprite& mesh = addBlankSprite(net, "mesh", kTackleLayer, {.scale = kNetScale});
-  addSprite(net, "fishing/net/float", {kTackleLayer, 1});
+  Object& bob = addSprite(davit.pulley, "fishing/net/float", {kTackleLayer, 1}).object();
 
   Object& landing = davit.pulley.addChild("landing", kBag);
   auto& star =
@@ -56,6 +56,7 @@ C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, con
   return davit.pulley.add<C_FishingNet>(
       {.mh_objNetPointTransf = davit.ropeEnd,
        .mh_objNetTransf = net,
+       .mh_objFloatTransf = bob,
        .mh_objBagTransf = net.addChild("bag", kBag),
        .mm_netSprite = {&picture("fishing/net/open"), &picture("fishing/net/closed")},
        .mh_objNetSprRend = mesh,

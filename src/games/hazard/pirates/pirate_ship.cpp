@@ -43,7 +43,8 @@ void C_PiratesPirateShip::f_RunAway() {
 }
 
 Routine C_PiratesPirateShip::turnAbout() {
-  co_await resize(mh_objPirateShip, mh_objPirateShip.localScale(), m_fleeingScale, m_turnRate, ease::sinerp);
+  // Eased at both ends, so that the boat never narrows by much in one frame as it turns.
+  co_await resize(mh_objPirateShip, mh_objPirateShip.localScale(), m_fleeingScale, m_turnRate, ease::smooth);
 }
 
 Routine C_PiratesPirateShip::runAway() {

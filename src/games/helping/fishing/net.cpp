@@ -24,6 +24,11 @@ void C_FishingNet::f_ResetNet() {
   stow();
 }
 
+void C_FishingNet::lateUpdate() {
+  for (Object* follower : {&mh_objNetTransf, &mh_objFloatTransf})
+    follower->setPosition(mh_objNetPointTransf.position());
+}
+
 void C_FishingNet::stow() {
   resetRope();
   m_isCatched = false;

@@ -8,6 +8,7 @@ namespace game {
 struct FishingNetData {
   Object& mh_objNetPointTransf;                // the rope's end
   Object& mh_objNetTransf;                     // the net, which follows that point
+  Object& mh_objFloatTransf;                   // the float, which follows it too but keeps its size as the net opens
   Object& mh_objBagTransf;                     // where caught fish hang
   std::array<const Picture*, 2> mm_netSprite;  // open, and closed
   Sprite& mh_objNetSprRend;
@@ -30,7 +31,7 @@ class C_FishingNet : public Behaviour<FishingNetData, AimedRope> {
   Vec3 f_GetBagPosition() const { return mh_objBagTransf.position(); }
 
  private:
-  void lateUpdate() override { mh_objNetTransf.setPosition(mh_objNetPointTransf.position()); }
+  void lateUpdate() override;
   void f_ScaleRope(float distance) override;
 
   void f_CatchFishes() { start("catchFishes", catchFishes()); }
