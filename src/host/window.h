@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/math/vector.h"
+#include "engine/platform/screen.h"
 #include "host/sdl.h"
 
 namespace host {
@@ -12,9 +13,8 @@ class Window {
  public:
   enum class Mode { resizable, fullscreen, offscreen };
 
-  /// Software GL can fail in a window of 23,200 pixels a side, and 8K screens have 7,680. A window manager keeps the
-  /// window within it.
-  static constexpr int kLargestSide = 8192;  // pixels
+  /// Software GL can fail in a window of 23,200 pixels a side. A window manager keeps the window within it.
+  static constexpr int kLargestSide = engine::Screen::kLargestSide;  // pixels
 
   /// Far more than a desktop shows, and small enough for any display to take as one property.
   static constexpr int kLargestIconSide = 512;  // pixels

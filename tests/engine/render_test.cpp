@@ -124,6 +124,35 @@ TEST_F(Drawing, AStripFillsTheViewWhereverItHasScrolledTo) {
   EXPECT_THAT(leftEdges(), testing::ElementsAre(-2.5f, -1.5f, -0.5f, 0.5f, 1.5f));
 }
 
+TEST_F(Drawing, AStripOfTilesTooThinToSeeIsLaidAcrossTheViewInFewPieces) {
+  const struct {
+    Vec3 scale;
+    std::optional<Rect> area;
+  } cases[]{{{1e-8f, 1, 1}, {}},
+            {{-1e-7f, 1, 1}, {}},
+            {{1, 1, 1}, Rect{{0, 0}, {1e-8f, 1}}},
+            {{1, 1, 1}, Rect{{0.2f, 0}, {0.2f, 1}}}};
+  for (const auto& [scale, area] : cases) {
+    SCOPED_TRACE(testing::Message() << scale.x << " wide tiles of " << (area ? area->size().x : 1));
+    Sprite& strip = addTile(Layer::Sea, 0.3f);
+    strip.isStrip = true;
+    strip.area = area;
+    strip.object().setLocalScale(scale);
+    world.draw(list);
+    EXPECT_LE(list.quads().size(), static_cast<size_t>(Screen::kLargestSide));
+    float left = 0, right = 0;
+    for (const auto& quad : list.quads()) {
+      left = std::min({left, quad.corners[0].x, quad.corners[1].x});
+      right = std::max({right, quad.corners[0].x, quad.corners[1].x});
+    }
+    constexpr float kRounding = 1e-4f;  // units
+    EXPECT_LE(left, world.screen().view().min.x + kRounding);
+    EXPECT_GE(right, world.screen().view().max.x - kRounding);
+    strip.object().destroy();
+    run(1);
+  }
+}
+
 TEST_F(Drawing, ParticlesFlyOnAfterAStopButNotAfterASwitchOff) {
   auto& rain = top.addChild("rain").add<Particles>({.picture = tile, .sorting = Layer::Sea, .burst = 5, .rate = 32});
   rain.play();

@@ -185,12 +185,6 @@ TEST(Start, SigtermEndsTheGameAtOnceAtAnyPointOfItsLoading) {
   }
 }
 
-std::string bytesOfFile(const fs::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return bytes.str();
-}
-
 TEST(BadInput, DamagedBakedArtIsNamed) {
   const std::string page = assets().art.pages().at(assets().art.picture("sea/sun").page).file.filename();
   const std::string zeros(fs::file_size(assets().folder / page), '\0');
@@ -205,10 +199,32 @@ TEST(BadInput, DamagedBakedArtIsNamed) {
   }
 }
 
+TEST(BadInput, APictureOrRigThatTheIndexLacksIsNamedWithIt) {
+  const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
+  const struct { std::string list, name, scene; } cases[]{{"pictures", "logo/mark", ""}, {"rigs", "cat", "levelDrown"}};
+  for (const auto& [list, name, scene] : cases) {
+    json lacking = index;
+    lacking[list].erase(name);
+    const std::string line = "art.json has no " + list.substr(0, list.size() - 1) + " " + name;
+    const TempFolder copy;
+    copyGameWith(copy, "playtest", std::string(Art::kIndexFile), lacking.dump());
+    std::vector<std::string> command{copy.path() + "/playtest"};
+    if (!scene.empty()) command.insert(command.end(), {"--scene", scene});
+    expectOneLineNaming(line, command, "wait 1\n");
+  }
+}
+
 TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
   const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
   const std::string sun = "/pictures/sea~1sun";
+  // A strip, repeated across the view at its width.
+  const std::string pier = "/pictures/menu~1pier";
+  const double pierLeft = index[json::json_pointer(pier + "/bounds/0")].get<double>();
   const std::pair<std::string, json> cases[]{{sun + "/pixels/2", 1e308},
+                                             {sun + "/pixels/2", 0},
+                                             {pier + "/bounds/2", pierLeft + 1e-8},
+                                             {pier + "/bounds/2", pierLeft + 1e-6},
+                                             {pier + "/bounds/2", pierLeft},
                                              {sun + "/pixels/2", -5},
                                              {sun + "/pixels/0", 1e9},
                                              {sun + "/pixels/1", 0.5},
@@ -229,7 +245,7 @@ TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
     damaged[json::json_pointer(where)] = number;
     const TempFolder copy;
     copyGameWith(copy, "playtest", std::string(Art::kIndexFile), damaged.dump());
-    expectOneLineNaming("art.json is missing or damaged", {copy.path() + "/playtest", "--scene", "mainMenu"},
+    expectOneLineNaming("art.json is missing or damaged", {copy.path() + "/playtest", "--scene", "selectShip"},
                         "shot " + copy.path() + "/a.png\n");
   }
 }

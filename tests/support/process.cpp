@@ -5,9 +5,17 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace tests {
+
+std::string bytesOfFile(const std::filesystem::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
 
 std::string programPath(const std::string& name) {
   return std::filesystem::canonical(assets().folder).parent_path() / name;

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ std::string programPath(const std::string& name);
 /// A copy in `copy` of one of the optimised programs, beside baked assets that are links to the real ones but for
 /// `file`, which holds `text`.
 void copyGameWith(const TempFolder& copy, const std::string& program, const std::string& file, const std::string& text);
+
+/// The whole of a file, or nothing if it cannot be read.
+std::string bytesOfFile(const std::filesystem::path& file);
 
 /// Polls on the wall clock, for what other processes do. False if it has not happened after a generous time.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);

@@ -72,10 +72,13 @@ Picture readPicture(const std::string& name, const json& entry, const std::vecto
   const AtlasPage& page = pages[pageNumber];
   const json& pixels = entry.at("pixels");
   const glm::ivec2 corner{wholeAt(pixels.at(0), 0, page.width, name), wholeAt(pixels.at(1), 0, page.height, name)};
-  const glm::ivec2 size{wholeAt(pixels.at(2), 0, page.width - corner.x, name),
-                        wholeAt(pixels.at(3), 0, page.height - corner.y, name)};
+  const glm::ivec2 size{wholeAt(pixels.at(2), 1, page.width - corner.x, name),
+                        wholeAt(pixels.at(3), 1, page.height - corner.y, name)};
   const Rect bounds{readVec2(entry.at("bounds"), 0, name), readVec2(entry.at("bounds"), 2, name)};
   if (bounds.min.x > bounds.max.x || bounds.min.y > bounds.max.y) throw IndexFault(name + " is of a negative size");
+  if (glm::any(glm::lessThan(bounds.size() * kPixelsPerUnit * kSharpestBake, Vec2(size)))) {
+    throw IndexFault(name + " is drawn smaller than its pixels allow");
+  }
   const Vec2 pageSize{page.width, page.height};
   const Vec2 topLeft = Vec2(corner) / pageSize;
   const Vec2 bottomRight = Vec2(corner + size) / pageSize;
@@ -152,11 +155,10 @@ Rig readRig(const Art& art, const std::string& name, const json& entry) {
 
 }  // namespace
 
-Art::Art(const std::filesystem::path& folder) {
-  const std::filesystem::path index = folder / kIndexFile;
-  const std::string damaged = index.string() + " is missing or damaged: ";
+Art::Art(const std::filesystem::path& folder) : index_(folder / kIndexFile) {
+  const std::string damaged = index_.string() + " is missing or damaged: ";
   try {
-    readIndex(index);
+    readIndex(index_);
   } catch (const IndexFault& fault) {
     throw std::runtime_error(damaged + fault.what());
   } catch (const std::exception&) {  // the library's words, not ours: the index is not of the shape it should be
@@ -190,13 +192,13 @@ void Art::readIndex(const std::filesystem::path& file) {
 
 const Picture& Art::picture(std::string_view name) const {
   const auto found = pictures_.find(name);
-  if (found == pictures_.end()) throw std::out_of_range("there is no picture " + std::string(name));
+  if (found == pictures_.end()) throw std::out_of_range(index_.string() + " has no picture " + std::string(name));
   return found->second;
 }
 
 const Rig& Art::rig(std::string_view name) const {
   const auto found = rigs_.find(name);
-  if (found == rigs_.end()) throw std::out_of_range("there is no rig " + std::string(name));
+  if (found == rigs_.end()) throw std::out_of_range(index_.string() + " has no rig " + std::string(name));
   return found->second;
 }
 

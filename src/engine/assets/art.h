@@ -53,7 +53,7 @@ class Art {
   Art(const Art&) = delete;
   Art& operator=(const Art&) = delete;
 
-  /// These two throw an error that names what does not exist.
+  /// These two throw an error that names the index and what it lacks.
   const Picture& picture(std::string_view name) const;
   const Rig& rig(std::string_view name) const;
 
@@ -65,6 +65,7 @@ class Art {
  private:
   void readIndex(const std::filesystem::path& file);
 
+  std::filesystem::path index_;
   std::vector<AtlasPage> pages_;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::map<std::string, Rig, std::less<>> rigs_;

@@ -8,6 +8,9 @@ namespace engine {
 
 /// The art is drawn at this many pixels to a world unit, and baked at it.
 inline constexpr float kPixelsPerUnit = 500;
+/// A picture may be baked sharper than it is drawn, but never more than this many times: one drawn smaller than its
+/// pixels allow is damaged, and a strip of it would be repeated without end.
+inline constexpr float kSharpestBake = 4;
 
 /// A baked picture: a piece of an atlas page. It lives as long as its `Art`.
 struct Picture {

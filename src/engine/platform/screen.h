@@ -9,6 +9,8 @@ class Screen {
  public:
   static constexpr float kNarrowest = 4.0f / 3;
   static constexpr float kWidest = 21.0f / 9;
+  /// Pixels that a screen may have along either side, and a window may grow to: more than 8K screens have.
+  static constexpr int kLargestSide = 8192;
 
   /// From the display's size in pixels. A shape outside 4:3 to 21:9 is letterboxed.
   Screen(int displayWidth, int displayHeight);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/assets/picture.h"
+#include "engine/math/affine.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ class Sprite : public Renderer {
 
  private:
   Rect drawnArea() const { return area.value_or(picture->bounds); }
+  /// One copy of the picture over `piece`, with its skirt.
+  void addPiece(DrawList& list, const Rect& piece, const Affine& place) const;
 };
 
 }  // namespace engine
