@@ -1,12 +1,13 @@
 #include "host/window.h"
 
-#include <SDL_image.h>
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "host/display_errors.h"
+#include "host/png_bands.h"
 #include "host/png_size.h"
 
 namespace host {
@@ -33,6 +34,11 @@ Uint32 videoWithHints(Window::Mode mode) {
   // clips and pages that are still loading. Left alone they end the game at once, at any point: a save is a rename,
   // so a kill leaves the old file or the new one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef __SANITIZE_ADDRESS__
+  // Software GL's dozens of drawing threads are still ending as the process does, and the leak checker's own tracer
+  // can crash on one of them just then. A checked build draws on this thread alone, unless told otherwise.
+  setenv("LP_NUM_THREADS", "0", 0);
+#endif
   warnOfDisplayErrors();
   return SDL_INIT_VIDEO;
 }
@@ -44,14 +50,29 @@ Uint32 flagsFor(Window::Mode mode) {
          (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
 }
 
-/// The picture of a PNG file of at most the largest side, or none.
+/// Made at the desktop's own size, a window fills the screen even where no window manager is there to honour the
+/// request for full screen: SDL would report the desktop's size while the window kept the size asked for, and the game
+/// would draw a frame of the screen's size into it, of which only the middle showed.
+glm::ivec2 sizeFor(Window::Mode mode, glm::ivec2 asked) {
+  SDL_DisplayMode desktop{};
+  if (mode != Window::Mode::fullscreen || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return asked;
+  return glm::clamp(glm::ivec2{desktop.w, desktop.h}, glm::ivec2{1}, glm::ivec2{Window::kLargestSide});
+}
+
+/// The picture of a PNG file of at most the largest side, or none. The game's own decoder reads it, so that a damaged
+/// file is said once, in the game's words.
 Owned<SDL_Surface> iconOf(std::string_view png) {
   const std::optional<glm::ivec2> size = pngSize(png);
   if (!size || glm::any(glm::lessThan(*size, glm::ivec2{1})) ||
       glm::any(glm::greaterThan(*size, glm::ivec2{Window::kLargestIconSide}))) {
     return nullptr;
   }
-  return Owned<SDL_Surface>(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+  PngBands bands(png);
+  if (!bands.isSound() || bands.size() != *size) return nullptr;
+  Owned<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size->x, size->y, 32, SDL_PIXELFORMAT_BGRA32));
+  if (!picture || picture->pitch != size->x * static_cast<int>(sizeof(std::uint32_t))) return nullptr;
+  const std::span pixels(static_cast<std::uint32_t*>(picture->pixels), static_cast<size_t>(size->x * size->y));
+  return bands.read(pixels) ? std::move(picture) : nullptr;
 }
 
 /// Keeps every library that is loaded now in memory until the process ends, however often it is unloaded.
@@ -71,9 +92,10 @@ Window::Window(const std::string& title, int width, int height, Mode mode, std::
   }
 
   // Asking for GL now spares SDL from making the window a second time for the renderer.
+  const glm::ivec2 size = sizeFor(mode, {width, height});
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
     if (window_) break;
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    flagsFor(mode) | gl));
   }
   if (!window_) throw sdlError("the window cannot be opened");

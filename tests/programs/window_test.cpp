@@ -12,34 +12,83 @@
 namespace tests {
 namespace {
 
+std::string sizeOption(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
+
+/// A frame that OpenGL draws without a window, `seconds` into a scene, as 0xRRGGBB pixels.
+host::Owned<SDL_Surface> shotOf(const std::string& scene, glm::ivec2 size, double seconds) {
+  const TempFolder shots;
+  Process playtest(
+      {"env", "SDL_VIDEODRIVER=offscreen", programPath("playtest"), "--scene", scene, "--size", sizeOption(size)},
+      "wait " + std::to_string(seconds) + "\nshot " + shots.path() + "/shot.png\n");
+  if (playtest.exitCode() != 0) return nullptr;
+  const host::Owned<SDL_Surface> read(IMG_Load((shots.path() + "/shot.png").c_str()));
+  return host::Owned<SDL_Surface>(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB888, 0) : nullptr);
+}
+
+unsigned long pixelOf(const SDL_Surface& shot, glm::ivec2 at) {
+  return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot.pixels) + at.y * shot.pitch + at.x * 4);
+}
+
+/// Whether two pixels, 0xRRGGBB, differ by no more than filtering does.
+bool isNear(unsigned long a, unsigned long b) {
+  constexpr int kFiltering = 12;  // of each colour
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > kFiltering) return false;
+  }
+  return true;
+}
+
 class RealWindow : public testing::Test {
  protected:
   static constexpr int kWidth = 480, kHeight = 360;
 
-  /// Starts the game in a scene, on the display.
+  RealWindow() : RealWindow({1280, 720}) {}
+  /// On a display of a screen of that size, with no window manager.
+  explicit RealWindow(glm::ivec2 screen)
+      : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", sizeOption(screen) + "x24"}), screen_(screen) {}
+
+  /// The display's name, once it has started.
+  const std::string& display() {
+    if (display_.empty()) {
+      EXPECT_TRUE(eventually([this] { return server_.out().ends_with('\n'); })) << server_.err();
+      display_ = ":" + std::to_string(std::stoi(server_.out()));
+    }
+    return display_;
+  }
+
+  /// Starts the game in a scene, on the display. With `--fullscreen` among the options, the window should be the
+  /// screen's size, whatever `size` asks for.
   void start(const std::string& scene, const std::string& environment, glm::ivec2 size = {kWidth, kHeight},
-             const std::string& program = programPath("cub-ahoy")) {
-    ASSERT_TRUE(eventually([this] { return server_.out().ends_with('\n'); })) << server_.err();
-    display_ = ":" + std::to_string(std::stoi(server_.out()));
-    size_ = size;
-    game.emplace(std::vector<std::string>{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
-                                          environment, program, "--scene", scene, "--data-dir", data.path(), "--size",
-                                          sizeOption(size)});
+             const std::string& program = programPath("cub-ahoy"), const std::vector<std::string>& options = {}) {
+    ASSERT_FALSE(display().empty());
+    size_ = std::ranges::count(options, "--fullscreen") ? screen_ : size;
+    std::vector<std::string> command{"env",
+                                     "DISPLAY=" + display_,
+                                     "SDL_VIDEODRIVER=x11",
+                                     "SDL_AUDIODRIVER=none",
+                                     environment,
+                                     program,
+                                     "--scene",
+                                     scene,
+                                     "--data-dir",
+                                     data.path(),
+                                     "--size",
+                                     sizeOption(size)};
+    command.insert(command.end(), options.begin(), options.end());
+    game.emplace(command);
   }
 
   /// Opens a scene, and beside it the same scene without a window, which tells where things are.
   void open(const std::string& scene, const std::string& environment = "SDL_AUDIODRIVER=none",
-            glm::ivec2 size = {kWidth, kHeight}) {
-    ASSERT_NO_FATAL_FAILURE(start(scene, environment, size));
-    twin.emplace(app::Options{.width = size.x, .height = size.y, .scene = scene});
+            glm::ivec2 size = {kWidth, kHeight}, const std::vector<std::string>& options = {}) {
+    ASSERT_NO_FATAL_FAILURE(start(scene, environment, size, programPath("cub-ahoy"), options));
+    twin.emplace(app::Options{.width = size_.x, .height = size_.y, .scene = scene});
     // Only once it is shown: the game names it before that.
     const std::string search = "search --onlyvisible --name Ahoy";
     ASSERT_TRUE(eventually([&] { return !xdotool(search).empty() || !game->isRunning(); }));
     ASSERT_TRUE(game->isRunning()) << game->err();
     window_ = std::to_string(std::stoul(xdotool(search)));
   }
-
-  static std::string sizeOption(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
   std::string xdotool(const std::string& words) {
     std::vector<std::string> command{"env", "DISPLAY=" + display_, "xdotool"};
@@ -51,7 +100,7 @@ class RealWindow : public testing::Test {
   }
 
   std::string moveTo(Vec2 at) const {
-    const glm::ivec2 pixel = Vec2(size_) / 2.0f + at * Vec2{1, -1} * static_cast<float>(size_.y) / 2.0f;
+    const glm::ivec2 pixel = pixelAt(at);
     return " mousemove --window " + window_ + " " + std::to_string(pixel.x) + " " + std::to_string(pixel.y);
   }
 
@@ -63,14 +112,39 @@ class RealWindow : public testing::Test {
   }
 
   /// As the display has it.
-  glm::ivec2 size() {
+  glm::ivec2 size() { return geometry().max; }
+  /// The top left corner on the screen, and the size.
+  struct Geometry {
+    glm::ivec2 min, max;
+    bool operator==(const Geometry&) const = default;
+  };
+  Geometry geometry() {
     std::istringstream words(xdotool("getwindowgeometry --shell " + window_));
-    glm::ivec2 size{};
+    Geometry geometry{};
     for (std::string line; words >> line;) {
-      if (line.starts_with("WIDTH=")) size.x = std::stoi(line.substr(6));
-      if (line.starts_with("HEIGHT=")) size.y = std::stoi(line.substr(7));
+      if (line.starts_with("X=")) geometry.min.x = std::stoi(line.substr(2));
+      if (line.starts_with("Y=")) geometry.min.y = std::stoi(line.substr(2));
+      if (line.starts_with("WIDTH=")) geometry.max.x = std::stoi(line.substr(6));
+      if (line.starts_with("HEIGHT=")) geometry.max.y = std::stoi(line.substr(7));
     }
-    return size;
+    return geometry;
+  }
+  /// A pixel of the window at a point of the world, as the window is now.
+  glm::ivec2 pixelAt(Vec2 at) const {
+    return Vec2(size_) / 2.0f + at * Vec2{1, -1} * static_cast<float>(size_.y) / 2.0f;
+  }
+  /// Whether a window manager has taken charge of the display.
+  bool isManaged() {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(display().c_str()), XCloseDisplay);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, rest = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(connection.get(), DefaultRootWindow(connection.get()),
+                       XInternAtom(connection.get(), "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, AnyPropertyType,
+                       &type, &format, &count, &rest, &data);
+    const std::unique_ptr<unsigned char, decltype(&XFree)> owned(data, XFree);
+    return data && count == 1;
   }
 
   /// The colour of a pixel of the window, 0xRRGGBB.
@@ -119,7 +193,8 @@ class RealWindow : public testing::Test {
   }
 
  private:
-  Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"}};
+  Process server_;
+  glm::ivec2 screen_;
   std::string display_;
   std::string window_;
   glm::ivec2 size_{kWidth, kHeight};
@@ -171,27 +246,12 @@ TEST_F(RealWindow, ShrinksFromASizeThatNothingCanDrawAndPlaysOn) {
 TEST_F(RealWindow, DrawsInSoftwareWhenNoGraphicsDriverWorksAsOpenGlDraws) {
   // The sky above the title, as OpenGL draws it without a window. On a small screen the faults did not show.
   constexpr glm::ivec2 kScreen{1280, 720};
-  const TempFolder shots;
-  Process playtest({"env", "SDL_VIDEODRIVER=offscreen", programPath("playtest"), "--scene", "mainMenu", "--size",
-                    sizeOption(kScreen)},
-                   "wait 1\nshot " + shots.path() + "/sky.png\n");
-  ASSERT_EQ(playtest.exitCode(), 0) << playtest.err();
-  const host::Owned<SDL_Surface> read(IMG_Load((shots.path() + "/sky.png").c_str()));
-  ASSERT_TRUE(read);
-  const host::Owned<SDL_Surface> drawn(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB888, 0));
+  const host::Owned<SDL_Surface> drawn = shotOf("mainMenu", kScreen, 1);
+  ASSERT_TRUE(drawn);
   const glm::ivec2 sky{kScreen.x / 2, 8};
-  const auto expected =
-      *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + sky.y * drawn->pitch + sky.x * 4);
+  const unsigned long expected = pixelOf(*drawn, sky);
 
   ASSERT_NO_FATAL_FAILURE(open("mainMenu", "LIBGL_DRIVERS_PATH=/nonexistent", kScreen));
-  const auto isNear = [](unsigned long a, unsigned long b) {
-    constexpr int kFiltering = 12;  // of each colour
-    for (int shift : {0, 8, 16}) {
-      if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > kFiltering)
-        return false;
-    }
-    return true;
-  };
   EXPECT_TRUE(eventually([&] { return isNear(pixel(sky), expected); }))
       << std::hex << pixel(sky) << " where OpenGL draws " << expected;
   close();
@@ -233,23 +293,72 @@ TEST_F(RealWindow, ShowsTheDesktopEntrysIconFromItsFirstMoment) {
   EXPECT_EQ(game->exitCode(), 0) << game->err();
 }
 
-TEST_F(RealWindow, AnIconLargerThanADesktopTakesIsOneWarningAndThePlayGoesOn) {
+TEST_F(RealWindow, AnIconThatIsDamagedOrLargerThanADesktopTakesIsOneWarningAndThePlayGoesOn) {
   // A small file, for a picture of 16 MiB: more than the display takes as one property.
   constexpr int kSide = 2048;
   const host::Owned<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
   const TempFolder shapes;
   ASSERT_EQ(IMG_SavePNG(picture.get(), (shapes.path() + "/icon.png").c_str()), 0);
-  const TempFolder copy;
-  copyGameWith(copy, "cub-ahoy", std::string(Art::kIconFile), shapes.read("icon.png"));
-  ASSERT_NO_FATAL_FAILURE(start("mainMenu", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, copy.path() + "/cub-ahoy"));
-  ASSERT_TRUE(
-      eventually([this] { return !xdotool("search --onlyvisible --name Ahoy").empty() || !game->isRunning(); }));
-  EXPECT_TRUE(holdsFor(std::chrono::seconds(2), [this] { return game->isRunning(); })) << game->err();
-  game->signal(SIGTERM);
-  game->endingSignal();
-  EXPECT_THAT(game->err(), testing::ContainsRegex("warning: [^\n]*assets/icon.png is missing or damaged, so the "
-                                                  "window has no icon\n"));
-  EXPECT_THAT(game->err(), testing::Not(testing::HasSubstr("X Error")));
+  std::string damaged = bytesOfFile(assets().folder / Art::kIconFile);
+  damaged[damaged.find("IDAT") + 100] ^= 1;  // the data's checksum no longer fits it
+  for (const std::string& icon : {shapes.read("icon.png"), damaged}) {
+    const TempFolder copy;
+    copyGameWith(copy, "cub-ahoy", std::string(Art::kIconFile), icon);
+    ASSERT_NO_FATAL_FAILURE(start("mainMenu", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, copy.path() + "/cub-ahoy"));
+    ASSERT_TRUE(
+        eventually([this] { return !xdotool("search --onlyvisible --name Ahoy").empty() || !game->isRunning(); }));
+    EXPECT_TRUE(holdsFor(std::chrono::seconds(2), [this] { return game->isRunning(); })) << game->err();
+    game->signal(SIGTERM);
+    game->endingSignal();
+    EXPECT_THAT(game->err(), testing::ContainsRegex("warning: [^\n]*assets/icon.png is missing or damaged, so the "
+                                                    "window has no icon\n"));
+    EXPECT_THAT(game->err(), testing::Not(testing::HasSubstr("X Error")));
+    EXPECT_THAT(game->err(), testing::Not(testing::HasSubstr("libpng")));
+  }
+}
+
+/// A full HD screen, as a kiosk has it, that the game may have to itself.
+class FullHdScreen : public RealWindow {
+ protected:
+  static constexpr glm::ivec2 kScreen{1920, 1080};
+
+  FullHdScreen() : RealWindow(kScreen) {}
+
+  /// Opens the hub in full screen, whatever size is asked for, and expects it to cover the screen with the whole game:
+  /// at its corners, the Back button, the lever, the sky and the sea, as OpenGL draws them without a window.
+  void expectTheWholeGameOnTheWholeScreen() {
+    constexpr double kFadedIn = 2;  // seconds
+    const host::Owned<SDL_Surface> drawn = shotOf("levelSea", kScreen, kFadedIn);
+    ASSERT_TRUE(drawn);
+    ASSERT_NO_FATAL_FAILURE(open("levelSea", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, {"--fullscreen"}));
+    EXPECT_TRUE(eventually([this] {
+      return geometry() == Geometry{{0, 0}, kScreen};
+    })) << sizeOption(geometry().max)
+        << " at " << sizeOption(geometry().min);
+    constexpr int kInside = 8;  // pixels from the edge
+    const glm::ivec2 corners[]{pixelAt(twin->object("buttonBack").position()),
+                               pixelAt(twin->object("leverKnob").position()),
+                               {kScreen.x - kInside, kInside},
+                               {kScreen.x - kInside, kScreen.y - kInside}};
+    for (const glm::ivec2 at : corners) {
+      EXPECT_TRUE(eventually([&] { return isNear(pixel(at), pixelOf(*drawn, at)); }))
+          << std::hex << pixel(at) << " at " << std::dec << sizeOption(at) << " where OpenGL draws " << std::hex
+          << pixelOf(*drawn, at);
+    }
+    close();
+    EXPECT_EQ(game->exitCode(), 0) << game->err();
+  }
+};
+
+TEST_F(FullHdScreen, FullScreenCoversItWhereNoWindowManagerRuns) {
+  ASSERT_NO_FATAL_FAILURE(expectTheWholeGameOnTheWholeScreen());
+}
+
+TEST_F(FullHdScreen, FullScreenCoversItUnderAWindowManager) {
+  Process manager({"env", "DISPLAY=" + display(), "openbox"});
+  ASSERT_TRUE(eventually([&] { return isManaged() || !manager.isRunning(); }));
+  ASSERT_TRUE(manager.isRunning()) << manager.err();
+  ASSERT_NO_FATAL_FAILURE(expectTheWholeGameOnTheWholeScreen());
 }
 
 TEST_F(RealWindow, TheNullVideoDriverIsOneLineAndAnExit) {
