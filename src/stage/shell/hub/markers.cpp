@@ -48,8 +48,8 @@ void addCoralRock(Object& variant, Place place) {
 }
 
 RobbersData wishForTheBox(Object& variant, Vec2 tip) {
-  return {.mh_objTalkCloudSprRend = addWish(variant, tip, "ship/box0"),
-          .mm_talkClouds = {&picture("ship/box0"), &picture("ship/box1")}};
+  return {.mh_objTalkCloudSprRend = addWish(variant, tip, kBoxLooks.front().onDeck),
+          .mm_talkClouds = boxPictures(&BoxLook::onDeck)};
 }
 
 MarkerAnimals addAnimals(Object& variant, Place place, std::string_view animation) {
