@@ -39,6 +39,9 @@ inline constexpr size_t kShipCount = indexOf(ShipType::count);
 inline constexpr size_t kBoxCount = indexOf(BoxType::count);
 inline constexpr size_t kPassangerCount = indexOf(PassangerType::Count);
 
+/// Three animals, as `PassangerType` values.
+using AnimalTrio = std::array<PassangerType, 3>;
+
 std::string_view nameOf(PassangerType passanger);
 
 }  // namespace game

@@ -72,8 +72,9 @@ SeaMarker& addDrown(Object& marker) {
   addSprite(addBob(drown, 0.01f, 1.6f), "drown/capsized", {Layer::Sea, 5}, {.at = {0.05f, 0}, .scale = 0.9f});
   return drown.add<C_SeaDrown>(
       {.mmh_objAnimals = addAnimals(drown, {.scale = 0.85f}, "inWater1"),
-       .mmh_objPoints = {&drown.addChild("water", {-0.32f, -0.29f}), &drown.addChild("water", {-0.05f, -0.53f}),
-                         &drown.addChild("water", {0.24f, -0.31f})}});
+       .mmh_objPoints = rowsOf<Object*, std::tuple_size_v<AnimalTrio>>({&drown.addChild("water", {-0.32f, -0.29f}),
+                                                                        &drown.addChild("water", {-0.05f, -0.53f}),
+                                                                        &drown.addChild("water", {0.24f, -0.31f})})});
 }
 
 SeaMarker& addSeahorse(Object& marker) {
