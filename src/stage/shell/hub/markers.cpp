@@ -1,3 +1,4 @@
+#include "shell/voyage/variants.h"
 #include "stage/props/fleet.h"
 #include "stage/props/seahorse_house.h"
 #include "stage/props/story.h"
@@ -189,6 +190,16 @@ constexpr std::array<Marker, kStopCount> kMarkers{{
     {StopType::Octopus, {addOctopus}},
 }};
 static_assert(isInEnumOrder(kMarkers, &Marker::type));
+
+/// Whether each marker can show every variant of its stop, and no other.
+constexpr bool showsEachVariant(const std::array<Marker, kStopCount>& markers) {
+  for (size_t type = 0; type < kStopCount; ++type) {
+    const auto [first, second] = markers[type].variants;
+    if (!first || (second != nullptr) != kVariants[type].second.has_value()) return false;
+  }
+  return true;
+}
+static_assert(showsEachVariant(kMarkers));
 
 }  // namespace
 
