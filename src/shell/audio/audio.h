@@ -9,7 +9,7 @@
 
 namespace game {
 
-/// The cub's voice, then one for each animal, as all that Drown can pick may cry at once.
+/// The cub's voice first, then one for each kind of animal, so that all that are in the water in Drown cry at once.
 inline constexpr size_t kVoiceCount = 1 + kPassangerCount;
 
 struct AudioData {
