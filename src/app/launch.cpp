@@ -36,11 +36,17 @@ constexpr std::array<BuildScene, kBuildIndexCount> kBuildScenes{{
 static_assert(isInEnumOrder(kBuildScenes, &BuildScene::index));
 static_assert(kGame == ZirkPreloader::kGameScene);
 
+/// The box whose voyage ends in `scene`; the first for a scene that is no ending.
+BoxType boxEndingIn(SceneType scene) {
+  const auto ending = std::ranges::find(kEndings, scene, &Ending::scene);
+  return ending == kEndings.end() ? BoxType::box_0 : ending->box;
+}
+
 std::optional<Shortcut> shortcutOf(const Options& options) {
   const std::optional<SceneType> scene = sceneNamed(options.scene);
   if (!scene) return std::nullopt;
   return Shortcut{*scene, static_cast<ShipType>(options.ship),
-                  static_cast<BoxType>(options.box.value_or(scene == SceneType::talkEndBox1 ? 1 : 0))};
+                  options.box ? static_cast<BoxType>(*options.box) : boxEndingIn(*scene)};
 }
 
 int firstScene(const Options& options) {

@@ -5,11 +5,15 @@
 
 #include "app/launch.h"
 #include "host/window.h"
+#include "shell/common/enums.h"
 
 namespace app {
 namespace {
 
 constexpr int kSmallestSide = 16;  // pixels
+
+/// The numbers of the values of a list that ends with its count.
+CLI::Range numbersOf(size_t count) { return CLI::Range(0, static_cast<int>(count) - 1); }
 
 template <class Number>
 bool parseWhole(std::string_view text, Number& number) {
@@ -50,8 +54,8 @@ std::optional<Options> parseOptions(Program program, int argc, const char* const
   parser.add_option("--settings", options.settingsDir, "The folder of the ads and extras templates")
       ->check(CLI::ExistingDirectory);
   parser.add_option("--scene", options.scene, "Start in this scene")->check(CLI::IsMember(startScenes()));
-  parser.add_option("--ship", options.ship, "The ship that goes with --scene")->check(CLI::Range(0, 5));
-  parser.add_option("--box", options.box, "The gift box that goes with --scene")->check(CLI::Range(0, 1));
+  parser.add_option("--ship", options.ship, "The ship that goes with --scene")->check(numbersOf(game::kShipCount));
+  parser.add_option("--box", options.box, "The gift box that goes with --scene")->check(numbersOf(game::kBoxCount));
   parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   if (program == Program::playtest)
     parser.add_option("--fps", options.fps, "The fixed frame rate")->check(CLI::Range(10, 240));

@@ -23,10 +23,10 @@ constexpr bool isInEnumOrder(const Rows& rows, Key key) {
   return true;
 }
 
-/// A table of exactly `Count` rows that are known by their places alone, so that one left out does not compile.
+/// A table of exactly `Count` rows that are known by their places alone, so that one left out does not compile. The
+/// error is at the table, as a call that matches no `rowsOf`.
 template <class Row, size_t Count, size_t Given>
-constexpr std::array<Row, Count> rowsOf(const Row (&rows)[Given]) {
-  static_assert(Given == Count, "a row too many or too few");
+constexpr std::array<Row, Count> rowsOf(const Row (&rows)[Given]) requires(Given == Count) {
   return std::to_array(rows);
 }
 

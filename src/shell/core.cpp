@@ -50,6 +50,7 @@ void C_Core::f_ClickButton(C_Enums::Button _button) {
       if (services) services->ShowRate(f_OnRateDialog);
       break;
     case Exit: services ? services->AppTryQuit() : World::current().application().quit(); break;
+    case count: break;
   }
   C_GameScenes::f_SetIsClicked(false);
 }

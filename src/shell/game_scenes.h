@@ -11,9 +11,6 @@ class C_EndingFX;
 class C_LevelSea;
 class C_MainMenu;
 
-/// Three animals, as `PassangerType` values.
-using AnimalTrio = std::array<PassangerType, 3>;
-
 // The flags of `f_ChangeScene`, named where it is called.
 inline constexpr bool kFirstTime = true;   // a fresh scene, or the first half of a story around a game
 inline constexpr bool kReturning = false;  // the hub as it was left, or the second half of such a story

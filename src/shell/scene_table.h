@@ -86,6 +86,18 @@ constexpr bool isInSceneOrder(const Rows& rows) {
 }
 static_assert(isInSceneOrder(kScenes));
 
+/// The scene in which the voyage of a box ends.
+struct Ending {
+  BoxType box;
+  SceneType scene;
+};
+
+inline constexpr std::array<Ending, kBoxCount> kEndings{{
+    {BoxType::box_0, SceneType::talkEndBox0},
+    {BoxType::box_1, SceneType::talkEndBox1},
+}};
+static_assert(isInEnumOrder(kEndings, &Ending::box));
+
 constexpr const SceneFacts& factsOf(SceneType scene) { return kScenes.at(indexOf(scene)); }
 constexpr std::string_view nameOf(SceneType scene) { return factsOf(scene).name; }
 std::optional<SceneType> sceneNamed(std::string_view name);
@@ -93,6 +105,7 @@ std::optional<SceneType> sceneNamed(std::string_view name);
 /// The track of the scene's music group; talkEnd has none.
 constexpr std::optional<Music> musicOf(SceneType scene) { return factsOf(scene).music; }
 constexpr C_Enums::GameStep gameStepOf(SceneType scene) { return factsOf(scene).step; }
+constexpr SceneType endingOf(BoxType box) { return kEndings.at(indexOf(box)).scene; }
 bool asksForInterstitial(SceneType from, SceneType to);
 /// Whether a scene of a stop is reached only once its game has been won.
 bool followsAWin(SceneType scene, bool isFirstTime);

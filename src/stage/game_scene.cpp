@@ -63,7 +63,7 @@ C_Audio& addAudio(Object& top) {
   return audio.add<C_Audio>({.au_musicBG = addSources<3>(audio, "au_musicBG_", true),
                              .au_soundsLP = addSources<3>(audio, "au_soundLP_", true),
                              .au_soundsFX = addSources<20>(audio, "au_soundFX_", false),
-                             .au_soundsVC = addSources<7>(audio, "au_soundVC_", false),
+                             .au_soundsVC = addSources<kVoiceCount>(audio, "au_soundVC_", false),
                              .au_soundUI = audio.addChild("au_sound_UI").add<SoundSource>()});
 }
 

@@ -7,7 +7,8 @@
 namespace Zirk::Ads {
 
 enum class StoreType { GooglePlay, Huawei, Apple };
-enum class BannerGravity { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
+/// Ends with its count, which is no gravity but the size of every table of them.
+enum class BannerGravity { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Count };
 enum class ContentRating { Children, Teen, Adult };
 
 // Each runs at most once, on the main thread. A new request replaces the one that is pending.

@@ -4,8 +4,8 @@
 
 namespace Zirk::Extra {
 
-/// The plugin answers with these numbers.
-enum class EButtonResponse { _YES, _NO, _LAITER, _ESC };
+/// The plugin answers with these numbers. `_COUNT` is no answer but the size of every table of them.
+enum class EButtonResponse { _YES, _NO, _LAITER, _ESC, _COUNT };
 
 // Each runs at most once, on the main thread.
 using dg_onRateDialog = std::function<void(int _rateValue)>;

@@ -1,5 +1,6 @@
 #include "services/panels/ads_panel.h"
 
+#include "engine/tables.h"
 #include "services/ads/zirk_ads.h"
 #include "services/ads/zirk_support.h"
 
@@ -9,11 +10,25 @@ namespace {
 constexpr std::array kColors{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}, Color{0.5f, 0.5f, 0.5f, 1},
                              Color{1, 235 / 255.0f, 4 / 255.0f, 1}};
 
-BannerGravity after(BannerGravity gravity) {
-  using enum BannerGravity;
-  constexpr std::array kNext{TopRight, BottomRight, Top, BottomLeft, Bottom, TopLeft};  // in the enum's order
-  return kNext.at(static_cast<size_t>(gravity));
-}
+using enum BannerGravity;
+
+/// Where "Set Gravity" moves the banner from each gravity.
+struct Step {
+  BannerGravity from;
+  BannerGravity to;
+};
+
+constexpr std::array<Step, indexOf(Count)> kSteps{{
+    {Top, TopRight},
+    {Bottom, BottomRight},
+    {TopLeft, Top},
+    {TopRight, BottomLeft},
+    {BottomLeft, Bottom},
+    {BottomRight, TopLeft},
+}};
+static_assert(isInEnumOrder(kSteps, &Step::from));
+
+BannerGravity after(BannerGravity gravity) { return kSteps.at(indexOf(gravity)).to; }
 
 }  // namespace
 

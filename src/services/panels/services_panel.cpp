@@ -1,9 +1,28 @@
 #include "services/panels/services_panel.h"
 
+#include "engine/tables.h"
 #include "services/ads/zirk_ads.h"
 #include "services/extras/zirk_extra.h"
 
 namespace Zirk::Extra {
+namespace {
+
+/// What the log calls each answer: by the pop-up's button, and by its own name.
+struct AnswerNames {
+  EButtonResponse response;
+  const char* button;
+  const char* name;
+};
+
+constexpr std::array<AnswerNames, indexOf(EButtonResponse::_COUNT)> kAnswers{{
+    {EButtonResponse::_YES, "Yes", "_YES"},
+    {EButtonResponse::_NO, "Cancel", "_NO"},
+    {EButtonResponse::_LAITER, "Latter", "_LAITER"},
+    {EButtonResponse::_ESC, "Esc", "_ESC"},
+}};
+static_assert(isInEnumOrder(kAnswers, &AnswerNames::response));
+
+}  // namespace
 
 void GuiExample::onStart() {
   ZirkAds::Init();  // the addresses and quitting go through the ads manager
@@ -24,13 +43,11 @@ void GuiExample::update() {
 }
 
 void GuiExample::OnPopupsShow(EButtonResponse response) {
-  constexpr std::array kButtons{"Yes", "Cancel", "Latter", "Esc"};
-  log(std::string("OnPopupsShow pressed the button \"") + kButtons.at(static_cast<size_t>(response)) + '"');
+  log(std::string("OnPopupsShow pressed the button \"") + kAnswers.at(indexOf(response)).button + '"');
 }
 
 void GuiExample::OnCheckPermissionCamera(EButtonResponse response) {
-  constexpr std::array kNames{"_YES", "_NO", "_LAITER", "_ESC"};
-  log(std::string("OnCheckPermissionCamera: ") + kNames.at(static_cast<size_t>(response)));
+  log(std::string("OnCheckPermissionCamera: ") + kAnswers.at(indexOf(response)).name);
 }
 
 }  // namespace Zirk::Extra

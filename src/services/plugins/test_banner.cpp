@@ -1,7 +1,28 @@
 #include "services/plugins/test_banner.h"
 
+#include "engine/tables.h"
+#include "services/ads/types.h"
+
 namespace plugins {
 namespace {
+
+using Zirk::Ads::BannerGravity;
+
+/// Where each gravity puts the banner: a corner of the screen, or the middle of its top or bottom.
+struct Side {
+  BannerGravity gravity;
+  Vec2 side;
+};
+
+constexpr std::array<Side, indexOf(BannerGravity::Count)> kSides{{
+    {BannerGravity::Top, {0, 1}},
+    {BannerGravity::Bottom, {0, -1}},
+    {BannerGravity::TopLeft, {-1, 1}},
+    {BannerGravity::TopRight, {1, 1}},
+    {BannerGravity::BottomLeft, {-1, -1}},
+    {BannerGravity::BottomRight, {1, -1}},
+}};
+static_assert(isInEnumOrder(kSides, &Side::gravity));
 
 Color parseColor(const std::string& text) {
   constexpr int kHexadecimal = 16;
@@ -24,9 +45,8 @@ float TestBanner::height() const {
 }
 
 Vec2 TestBanner::centre() const {
-  // By gravity: top, bottom, then the corners.
-  constexpr std::array kSides{Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}};
-  return kSides.at(static_cast<size_t>(gravity)) * (World::current().screen().view().max - look_.bannerSize / 2.0f);
+  return kSides.at(static_cast<size_t>(gravity)).side *
+         (World::current().screen().view().max - look_.bannerSize / 2.0f);
 }
 
 }  // namespace plugins

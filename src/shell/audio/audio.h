@@ -5,14 +5,18 @@
 #include "engine/math/random.h"
 #include "engine/sound/sound_source.h"
 #include "shell/audio/sounds.h"
+#include "shell/common/enums.h"
 
 namespace game {
+
+/// The cub's voice first, then one for each kind of animal, so that all that are in the water in Drown cry at once.
+inline constexpr size_t kVoiceCount = 1 + kPassangerCount;
 
 struct AudioData {
   std::array<engine::SoundSource*, 3> au_musicBG;  // three, so a change can begin while an older track still fades
   std::array<engine::SoundSource*, 3> au_soundsLP;
   std::array<engine::SoundSource*, 20> au_soundsFX;
-  std::array<engine::SoundSource*, 7> au_soundsVC;  // the first is the cub's
+  std::array<engine::SoundSource*, kVoiceCount> au_soundsVC;
   engine::SoundSource& au_soundUI;
 };
 
@@ -50,7 +54,7 @@ class C_Audio : public engine::Behaviour<AudioData> {
   /// One random line after another, from `_from` up to but not including `_to`, until the cub's voice is stopped.
   static void f_PlayVCBearRandom(Voice _from, Voice _to);
   static void f_StopVCBear();
-  /// `_character` is 1 to 6.
+  /// `_character` is 1 to `kPassangerCount`.
   static void f_PlayVCSecondary(Voice _index, int _character, bool _isLooped);
   static void f_StopVCSecondary(int _character);
   /// At once, without a fade.

@@ -21,8 +21,8 @@ struct C_Enums {
   };
   // clang-format on
   enum class GameStep { stepMenu, stepSelect, stepStart, stepSea, stepMiniGame, stepEnd };
-  enum class Button { Play, Back, Zirk, Rate, Exit };
   // Each of these ends with its count, which is no value but the size of every table of them.
+  enum class Button { Play, Back, Zirk, Rate, Exit, count };
   enum class Direction { up, down, left, right, count };
   enum class ShipType { ship_0, ship_1, ship_2, ship_3, ship_4, ship_5, count };
   enum class BoxType { box_0, box_1, count };
@@ -38,6 +38,9 @@ using PassangerType = C_Enums::PassangerType;
 inline constexpr size_t kShipCount = indexOf(ShipType::count);
 inline constexpr size_t kBoxCount = indexOf(BoxType::count);
 inline constexpr size_t kPassangerCount = indexOf(PassangerType::Count);
+
+/// Three animals, as `PassangerType` values.
+using AnimalTrio = std::array<PassangerType, 3>;
 
 std::string_view nameOf(PassangerType passanger);
 

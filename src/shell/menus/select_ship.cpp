@@ -7,12 +7,12 @@
 namespace game {
 namespace {
 
-// The box changes with every choice, so the two endings take turns.
+// The box changes with every choice, so the endings take turns.
 void choose(ShipType ship) {
   C_GameScenes::f_SetIsClicked(true);
   C_Audio::f_PlayFX(Fx::SelectShip);
   C_GameScenes::f_SetShipType(ship);
-  C_GameScenes::f_SetBoxType(C_GameScenes::f_GetBoxType() == BoxType::box_0 ? BoxType::box_1 : BoxType::box_0);
+  C_GameScenes::f_SetBoxType(static_cast<BoxType>((indexOf(C_GameScenes::f_GetBoxType()) + 1) % kBoxCount));
   C_GameScenes::f_ChangeScene(SceneType::selectShip, SceneType::talkStart, kFirstTime, kCompleted);
 }
 

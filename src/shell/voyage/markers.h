@@ -72,7 +72,7 @@ class C_SeaLost : public Behaviour<SeaLostData, SeaMarker> {
 
 struct SeaDrownData {
   MarkerAnimals mmh_objAnimals;
-  std::array<Object*, 3> mmh_objPoints;
+  std::array<Object*, std::tuple_size_v<AnimalTrio>> mmh_objPoints;  // by place in the drown array
 };
 
 /// Chooses the three animals that are to be rescued.
@@ -83,7 +83,7 @@ class C_SeaDrown : public Behaviour<SeaDrownData, SeaMarker> {
   void f_StartLevel() override;
 
  private:
-  void f_SetAnimals(const std::array<PassangerType, 3>& animals);
+  void f_SetAnimals(const AnimalTrio& animals);
 };
 
 struct SeaFishingData {

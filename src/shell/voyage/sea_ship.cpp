@@ -3,12 +3,11 @@
 #include "shell/audio/audio.h"
 #include "shell/common/scene_type.h"
 #include "shell/game_scenes.h"
+#include "shell/scene_table.h"
 #include "shell/voyage/level_sea.h"
 
 namespace game {
 namespace {
-
-SceneType endingFor(BoxType box) { return box == BoxType::box_0 ? SceneType::talkEndBox0 : SceneType::talkEndBox1; }
 
 // The way to the lighthouse starts from rest, as the sea has just stopped. Over its first tenth the ship's speed grows
 // smoothly to that of `ease::sinerp` there, and from then on it keeps to that curve's speed, so that it ends a little
@@ -79,7 +78,7 @@ void C_SeaShip::f_SetFearAnimation() {
 
 void C_SeaShip::leaveScene() {
   const bool isVoyageOver = mc_LevelSea->f_GetCurentGameNumber() == kStopCount;
-  const SceneType next = isVoyageOver ? endingFor(C_GameScenes::f_GetBoxType()) : mc_LevelSea->f_GetNextScene();
+  const SceneType next = isVoyageOver ? endingOf(C_GameScenes::f_GetBoxType()) : mc_LevelSea->f_GetNextScene();
   C_GameScenes::f_ChangeScene(SceneType::levelSea, next, kFirstTime, kCompleted);
 }
 

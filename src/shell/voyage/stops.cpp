@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/scene_type.h"
 #include "shell/scene_table.h"
+#include "shell/voyage/variants.h"
 
 namespace game {
 namespace {
@@ -14,27 +14,6 @@ namespace {
 using enum C_Enums::SceneType;
 
 constexpr int kCodesPerType = 10;
-
-struct Variant {
-  SceneType first;  // the rest follow from the scene table
-  Task task;
-};
-
-struct StopVariants {
-  StopType type;
-  Variant first;
-  std::optional<Variant> second{};  // without one, the first is played on every voyage
-};
-
-constexpr std::array<StopVariants, kStopCount> kVariants{{
-    {StopType::LostOrDrown, {talkLost, Task::Lifebuoy}, Variant{levelDrown, Task::Lifebuoy}},
-    {StopType::Seahorse, {talkSeahorse, Task::Seahorse}},
-    {StopType::CrabsOrPirates, {levelCrabs, Task::Crab}, Variant{levelPirates, Task::PirateHat}},
-    {StopType::FishingOrCollect, {talkFishing, Task::Fish}, Variant{talkCollect, Task::Bin}},
-    {StopType::StormOrTornado, {levelStorm, Task::Storm}, Variant{levelTornado, Task::Tornado}},
-    {StopType::Octopus, {talkOctopus, Task::Octopus}},
-}};
-static_assert(isInEnumOrder(kVariants, &StopVariants::type));
 
 const StopVariants& variantsOf(StopType type) { return kVariants.at(indexOf(type)); }
 

@@ -63,7 +63,7 @@ std::array<PiratesHand*, kPiratesHandCount> addHands(Object& root) {
   const HintHandData below = addHand(root);
   const HintHandData above = addHand(root);
   above.mh_objHandSprRend.object().setLocalRotation(turnZ(100));
-  return {&root.add<PiratesHand>(below), &root.add<PiratesHand>(above)};
+  return rowsOf<PiratesHand*, kPiratesHandCount>({&root.add<PiratesHand>(below), &root.add<PiratesHand>(above)});
 }
 
 }  // namespace

@@ -8,8 +8,18 @@ namespace {
 using Lane = std::array<Vec2, kLanePoints>;
 
 // Where a crab's middle is, along the right-hand tracks of reef/bank. The left-hand ones mirror them.
-constexpr Lane kInnerLane{{{0.42f, -1.03f}, {0.45f, -0.76f}, {0.38f, -0.66f}, {0.25f, -0.6f}}};
-constexpr Lane kOuterLane{{{1.08f, -1.03f}, {1.08f, -0.7f}, {0.92f, -0.54f}, {0.66f, -0.42f}}};
+constexpr auto kInnerLane = rowsOf<Vec2, kLanePoints>({
+    {0.42f, -1.03f},
+    {0.45f, -0.76f},
+    {0.38f, -0.66f},
+    {0.25f, -0.6f},
+});
+constexpr auto kOuterLane = rowsOf<Vec2, kLanePoints>({
+    {1.08f, -1.03f},
+    {1.08f, -0.7f},
+    {0.92f, -0.54f},
+    {0.66f, -0.42f},
+});
 constexpr Vec2 kCentre{0, -0.36f};
 
 constexpr float kHorizon = 0.36f;
@@ -98,9 +108,10 @@ C_CrabsReefLanes& addReef(Object& root) {
   addBank(root);
   Object& reef = root.addChild("reef");
   // In the order in which crabs come out: sides and lanes take turns.
-  return reef.add<C_CrabsReefLanes>({.mc_CrabsReef = {addLane(reef, kInnerLane, -1), addLane(reef, kOuterLane, 1),
-                                                      addLane(reef, kOuterLane, -1), addLane(reef, kInnerLane, 1)},
-                                     .mh_point_Center = reef.addChild("centre", kCentre)});
+  return reef.add<C_CrabsReefLanes>(
+      {.mc_CrabsReef = rowsOf<C_CrabsReef*, kLaneCount>({addLane(reef, kInnerLane, -1), addLane(reef, kOuterLane, 1),
+                                                         addLane(reef, kOuterLane, -1), addLane(reef, kInnerLane, 1)}),
+       .mh_point_Center = reef.addChild("centre", kCentre)});
 }
 
 }  // namespace stage

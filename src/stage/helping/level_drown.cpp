@@ -65,12 +65,14 @@ SceneRoot& buildLevelDrown(Object& root) {
   addPuffinBay(root, kBoat.y);
   Object& boat = addLifeboat(root);
   Bear& cub = addCub(boat, Layer::Bear, kCub);
-  auto& deck = boat.add<C_DrownShipPoints>(
-      {.mmh_pointsShip = {&boat.addChild("seat", {0.42f, kSeat}), &boat.addChild("seat", {-0.46f, kSeat}),
-                          &boat.addChild("seat", {0.83f, kSeat})}});
+  auto& deck =
+      boat.add<C_DrownShipPoints>({.mmh_pointsShip = rowsOf<Object*, kDrownAnimalCount>(
+                                       {&boat.addChild("seat", {0.42f, kSeat}), &boat.addChild("seat", {-0.46f, kSeat}),
+                                        &boat.addChild("seat", {0.83f, kSeat})})});
   auto& water = root.add<C_DrownWaterPoints>(
-      {.mmh_pointsWater = {&root.addChild("water", {-0.92f, -0.1f}), &root.addChild("water", {0.14f, 0.12f}),
-                           &root.addChild("water", {0.93f, -0.16f})}});
+      {.mmh_pointsWater = rowsOf<Object*, kDrownAnimalCount>({&root.addChild("water", {-0.92f, -0.1f}),
+                                                              &root.addChild("water", {0.14f, 0.12f}),
+                                                              &root.addChild("water", {0.93f, -0.16f})})});
 
   auto pool = Link<C_DrownAnimalsPool>::later();
   auto help = Link<C_DrownHelp>::later();

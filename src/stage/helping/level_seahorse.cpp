@@ -24,20 +24,22 @@ constexpr float kLedge = -0.78f;
 constexpr float kForeground = -0.94f;
 
 /// Three under each side stop, which leaves the middle to the house.
-constexpr PerHousePart<Vec2> kSpots{{{-kSideStop - 0.24f, kLedge},
-                                     {-kSideStop + 0.24f, kLedge},
-                                     {kSideStop - 0.24f, kLedge},
-                                     {kSideStop + 0.24f, kLedge},
-                                     {-kSideStop - 0.05f, kForeground},
-                                     {kSideStop - 0.05f, kForeground}}};
+constexpr auto kSpots = rowsOf<Vec2, kHousePartCount>({
+    {-kSideStop - 0.24f, kLedge},
+    {-kSideStop + 0.24f, kLedge},
+    {kSideStop - 0.24f, kLedge},
+    {kSideStop + 0.24f, kLedge},
+    {-kSideStop - 0.05f, kForeground},
+    {kSideStop - 0.05f, kForeground},
+});
 
 struct MaterialLook {
   float scale;  // of the finished part
   float grip;   // units from its foot up to where the claw holds it
 };
 
-constexpr PerHousePart<MaterialLook> kMaterials{
-    {{0.8f, 0.27f}, {0.7f, 0.33f}, {1, 0.27f}, {0.74f, 0.23f}, {1, 0.17f}, {0.85f, 0.39f}}};
+constexpr auto kMaterials = rowsOf<MaterialLook, kHousePartCount>(
+    {{0.8f, 0.27f}, {0.7f, 0.33f}, {1, 0.27f}, {0.74f, 0.23f}, {1, 0.17f}, {0.85f, 0.39f}});
 
 void addScenery(Object& root) {
   addDeep(root, {.sand = -0.42f, .clearing = 1.3f});
@@ -61,11 +63,10 @@ void addScenery(Object& root) {
 }
 
 C_SeahorseHousePart& addPart(Sprite& sprite, size_t part, float grip) {
-  return sprite.object().add<C_SeahorseHousePart>(
-      {.m_part = part,
-       .mh_point = sprite.object().addChild("grip", {0, grip}),
-       .mh_objThisSprRend = sprite,
-       .mm_HousePartSpr = {housePictures(HouseType::house0)[part], housePictures(HouseType::house1)[part]}});
+  return sprite.object().add<C_SeahorseHousePart>({.m_part = part,
+                                                   .mh_point = sprite.object().addChild("grip", {0, grip}),
+                                                   .mh_objThisSprRend = sprite,
+                                                   .mm_HousePartSpr = designsOf(part)});
 }
 
 C_SeahorseMaterialsPool& addMaterials(Object& root) {

@@ -3,12 +3,27 @@
 #include "shell/button.h"
 
 namespace stage {
+namespace {
+
+struct ButtonFace {
+  C_Enums::Button button;
+  const char* picture;
+};
+
+constexpr std::array<ButtonFace, indexOf(C_Enums::Button::count)> kFaces{{
+    {C_Enums::Button::Play, "ui/buttonPlay"},
+    {C_Enums::Button::Back, "ui/buttonBack"},
+    {C_Enums::Button::Zirk, "ui/buttonSite"},
+    {C_Enums::Button::Rate, "ui/buttonRate"},
+    {C_Enums::Button::Exit, "ui/buttonExit"},
+}};
+static_assert(isInEnumOrder(kFaces, &ButtonFace::button));
+
+}  // namespace
 
 Object& addButton(Object& parent, C_Enums::Button button, Vec2 at) {
-  static constexpr std::array kPictures{"ui/buttonPlay", "ui/buttonBack", "ui/buttonSite", "ui/buttonRate",
-                                        "ui/buttonExit"};
   constexpr float kForgiveness = 0.01f;  // units around the picture
-  Sprite& face = addSprite(parent, kPictures.at(indexOf(button)), Layer::Buttons, {.at = at});
+  Sprite& face = addSprite(parent, kFaces.at(indexOf(button)).picture, Layer::Buttons, {.at = at});
   face.object().add<Collider>(Circle{face.picture->bounds.size().x / 2 + kForgiveness});
   face.object().add<C_Button>({.me_button = button});
   return face.object();

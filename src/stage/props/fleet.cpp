@@ -38,10 +38,15 @@ Collider& addCubCollider(const Bear& cub) {
   return addCollider(cub.object(), "Player", Box{.size = {0.52f, 0.74f}, .centre = {0, 0.35f}});
 }
 
+std::array<const Picture*, kBoxCount> boxPictures(const char* BoxLook::*look) {
+  std::array<const Picture*, kBoxCount> pictures{};
+  std::ranges::transform(kBoxLooks, pictures.begin(), [look](const BoxLook& box) { return &picture(box.*look); });
+  return pictures;
+}
+
 C_Box& addGiftBox(Object& parent) {
   Sprite& sprite = addBlankSprite(parent, "box", Layer::Box);
-  return sprite.object().add<C_Box>(
-      {.mmh_boxSprites = {&picture("ship/box0"), &picture("ship/box1")}, .mh_objThisSprRend = sprite});
+  return sprite.object().add<C_Box>({.mmh_boxSprites = boxPictures(&BoxLook::onDeck), .mh_objThisSprRend = sprite});
 }
 
 std::string rigOf(PassangerType animal) {

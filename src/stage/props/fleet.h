@@ -31,6 +31,23 @@ Bear& addCub(Object& parent, Sorting sorting = Layer::Bear, Place place = {});
 /// Lets a tap on the cub find the tag "Player".
 Collider& addCubCollider(const Bear& cub);
 
+/// How each gift box is seen: on deck, and in speech clouds.
+struct BoxLook {
+  BoxType box;
+  const char* onDeck;  // also what the robbers at the hub long for
+  const char* errand;  // what the cub's mother asks him to take
+  const char* answer;  // the cub's promise
+};
+
+inline constexpr std::array<BoxLook, kBoxCount> kBoxLooks{{
+    {BoxType::box_0, "ship/box0", "harbour/said/errand0", "harbour/said/answer0"},
+    {BoxType::box_1, "ship/box1", "harbour/said/errand1", "harbour/said/answer1"},
+}};
+static_assert(isInEnumOrder(kBoxLooks, &BoxLook::box));
+
+/// One of the pictures of each box, by `BoxType`.
+std::array<const Picture*, kBoxCount> boxPictures(const char* BoxLook::*look);
+
 C_Box& addGiftBox(Object& parent);
 
 /// The rig of an animal, and its face.

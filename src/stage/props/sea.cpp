@@ -10,10 +10,21 @@ constexpr float kWaveGap = 0.23f;     // between two waves
 constexpr float kStagger = 0.17f;     // so that no two rows of crests line up
 constexpr int kOrderStep = 10;
 
-std::string inMood(const std::string& name, Mood mood) {
-  static constexpr std::array kSuffixes{"", "_dusk", "_night", "_storm"};
-  return "sea/" + name + kSuffixes.at(indexOf(mood));
-}
+/// What the name of a picture of the sea ends with in each mood.
+struct MoodSuffix {
+  Mood mood;
+  const char* suffix;
+};
+
+constexpr std::array<MoodSuffix, indexOf(Mood::count)> kSuffixes{{
+    {Mood::day, ""},
+    {Mood::dusk, "_dusk"},
+    {Mood::night, "_night"},
+    {Mood::storm, "_storm"},
+}};
+static_assert(isInEnumOrder(kSuffixes, &MoodSuffix::mood));
+
+std::string inMood(const std::string& name, Mood mood) { return "sea/" + name + kSuffixes.at(indexOf(mood)).suffix; }
 
 std::vector<Sprite*> addSun(Object& parent, Vec2 at, Mood mood) {
   Sprite& glow = addSprite(parent, "sea/sunGlow", {Layer::Sky, 2}, {.at = at, .scale = mood == Mood::night ? 0.7f : 1});

@@ -6,7 +6,8 @@
 
 namespace stage {
 
-enum class Mood { day, dusk, night, storm };
+/// Ends with its count, which is no mood but the size of every table of them.
+enum class Mood { day, dusk, night, storm, count };
 
 struct SeaLook {
   Mood mood = Mood::day;

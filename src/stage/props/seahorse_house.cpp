@@ -6,14 +6,14 @@ namespace {
 
 std::string partPictureName(std::string_view sheet, size_t part) {
   const std::string name = kHousePlan.at(part).name;
-  if (part == kHousePartCount - 1) return "seahorse/" + name;  // every house flies the same flag
+  if (part == indexOf(HousePart::flag)) return "seahorse/" + name;  // every house flies the same flag
   return "seahorse/" + std::string(sheet) + "/" + name;
 }
 
 }  // namespace
 
 std::string housePictureName(HouseType type, size_t part) {
-  return partPictureName("house" + std::to_string(indexOf(type)), part);
+  return partPictureName(kHouseDesigns.at(indexOf(type)).sheet, part);
 }
 
 std::string promisedHousePictureName(size_t part) { return partPictureName("plain", part); }
@@ -21,6 +21,13 @@ std::string promisedHousePictureName(size_t part) { return partPictureName("plai
 PerHousePart<const Picture*> housePictures(HouseType type) {
   PerHousePart<const Picture*> pictures{};
   for (size_t part = 0; part < kHousePartCount; ++part) pictures[part] = &picture(housePictureName(type, part));
+  return pictures;
+}
+
+std::array<const Picture*, kHouseTypeCount> designsOf(size_t part) {
+  std::array<const Picture*, kHouseTypeCount> pictures{};
+  for (const HouseDesign& design : kHouseDesigns)
+    pictures[indexOf(design.type)] = &picture(housePictureName(design.type, part));
   return pictures;
 }
 

@@ -14,13 +14,14 @@ constexpr Berth kBerth{.at = {-0.37f, kHubSea.waterline}, .scale = 0.85f};
 constexpr float kMarkerAhead = 0.92f;  // the world x of a marker when the ship arrives
 
 C_SeaTasksBar& addTasksBar(Object& root) {
-  constexpr Vec2 kFirstSlot = px(-225, 0);
-  constexpr Vec2 kSlotStep = px(90, 0);
+  // Where ui/tasksBar draws its slots, one for each stop, in its pixels from its middle. Another slot needs room drawn
+  // for it there first: beyond the last lies the lighthouse.
+  constexpr auto kSlots = rowsOf<float, kStopCount>({-225, -135, -45, 45, 135, 225});
   Object& bar = addSprite(root, "ui/tasksBar", Layer::UI, {.at = {-0.12f, 0.85f}, .scale = 1.1f}).object();
   SeaTasksBarData data{.m_animCurve = {{0, 0}, {0.5f, 1.7f}, {1, 1}}, .mmh_objTasksSprRend = {}, .mm_tasks = {}};
   for (size_t i = 0; i < kStopCount; ++i) {
-    data.mmh_objTasksSprRend[i] = &addBlankSprite(bar, "slot_" + std::to_string(i), {Layer::UI, 1},
-                                                  {.at = kFirstSlot + kSlotStep * static_cast<float>(i)});
+    data.mmh_objTasksSprRend[i] =
+        &addBlankSprite(bar, "slot_" + std::to_string(i), {Layer::UI, 1}, {.at = px(kSlots[i], 0)});
   }
   for (size_t i = 0; i < kTaskCount; ++i) data.mm_tasks[i] = &picture("hub/tasks/task" + std::to_string(i));
   return bar.add<C_SeaTasksBar>(std::move(data));

@@ -17,15 +17,18 @@ struct Gem {
   float lean;  // degrees; a crystal leans twice as far as its seat
 };
 
-/// Back to front.
-constexpr std::array<Gem, 5> kGems{{{"ending/crystal_green", rgb(0x9dffb0), px(-76, -112), 14},
-                                    {"ending/crystal_violet", rgb(0xe0b8ff), px(76, -112), -14},
-                                    {"ending/crystal_pink", rgb(0xffb0d8), px(-40, -124), 7},
-                                    {"ending/crystal_gold", rgb(0xfff08a), px(40, -124), -7},
-                                    {"ending/crystal", rgb(0xa8f6ff), px(0, -128), 0}}};
-
-/// The cottage's round windows. Where two colliders overlap the later one wins, so the upper ones come last.
+/// The cottage's round windows, each a spot for a crystal. Where two colliders overlap the later one wins, so the upper
+/// ones come last.
 constexpr std::array kWindows{px(-132, -150), px(132, -150), px(-76, -308), px(76, -308), px(0, -424)};
+
+/// One for each window, back to front: with fewer the house could not be finished.
+constexpr auto kGems = rowsOf<Gem, kWindows.size()>({
+    {"ending/crystal_green", rgb(0x9dffb0), px(-76, -112), 14},
+    {"ending/crystal_violet", rgb(0xe0b8ff), px(76, -112), -14},
+    {"ending/crystal_pink", rgb(0xffb0d8), px(-40, -124), 7},
+    {"ending/crystal_gold", rgb(0xfff08a), px(40, -124), -7},
+    {"ending/crystal", rgb(0xa8f6ff), px(0, -128), 0},
+});
 
 C_TalkEndBox0_Crystal& addCrystal(Object& box, const Gem& gem) {
   Object& seat = addObject(box, "seat", {.at = gem.seat, .angle = gem.lean});

@@ -45,12 +45,14 @@ SpeakerData withHouseCloud(Skeleton& speaker, Object& parent, Place tip, const P
   return {.mh_skelAnimation = speaker, .mc_TalkCloudScale = &cloud.pulse};
 }
 
-constexpr PerHousePart<Place> kInRuins{{{.at = {-0.06f, 0.02f}, .angle = -12},
-                                        {.at = {-0.36f, 0.04f}, .angle = 24},
-                                        {.at = {0.34f, 0.06f}, .angle = -62},
-                                        {.at = {0.16f, 0.44f}, .angle = -32},
-                                        {.at = {-0.2f, 0.5f}},
-                                        {.at = {0.1f, -0.06f}, .scale = 0.8f, .angle = 96}}};
+constexpr auto kInRuins = rowsOf<Place, kHousePartCount>({
+    {.at = {-0.06f, 0.02f}, .angle = -12},
+    {.at = {-0.36f, 0.04f}, .angle = 24},
+    {.at = {0.34f, 0.06f}, .angle = -62},
+    {.at = {0.16f, 0.44f}, .angle = -32},
+    {.at = {-0.2f, 0.5f}},
+    {.at = {0.1f, -0.06f}, .scale = 0.8f, .angle = 96},
+});
 
 PerHousePart<Place> mended() {
   PerHousePart<Place> places{};

@@ -23,11 +23,10 @@ void addScenery(Object& root) {
 
 C_TalkSeahorseEndHouse& addHouse(Object& root) {
   Object& plot = addHousePlot(root, {.at = {0.58f, -0.66f}, .scale = 1.3f});
-  PerHousePart<Sprite*> parts{};
-  for (size_t part = 0; part < kHousePartCount; ++part) parts[part] = &addHousePiece(plot, part);
-  return plot.add<C_TalkSeahorseEndHouse>({.mmh_houseParts = parts,
-                                           .mm_house0_parts = housePictures(HouseType::house0),
-                                           .mm_house1_parts = housePictures(HouseType::house1)});
+  TalkSeahorseEndHouseData house{};
+  for (size_t part = 0; part < kHousePartCount; ++part) house.mmh_houseParts[part] = &addHousePiece(plot, part);
+  for (const auto& [type, pictures] : kHouseDesignPictures) house.*pictures = housePictures(type);
+  return plot.add<C_TalkSeahorseEndHouse>(house);
 }
 
 }  // namespace

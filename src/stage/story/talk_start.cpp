@@ -60,10 +60,10 @@ void addStreet(Object& root) {
   addSprite(root, "fx/shadow", kOnQuay, kMother);
 }
 
-/// A speaker whose cloud shows `pictures` followed by the box's number.
-SpeakerData withBoxCloud(Skeleton& speaker, Place tip, const std::string& pictures) {
-  SpeakerData data = withCloud(speaker, speaker.object(), tip, pictures + "0");
-  data.mm_talkCloudsBoxSpr = {&picture(pictures + "0"), &picture(pictures + "1")};
+/// A speaker whose cloud shows the `look` of the voyage's box.
+SpeakerData withBoxCloud(Skeleton& speaker, Place tip, const char* BoxLook::*look) {
+  SpeakerData data = withCloud(speaker, speaker.object(), tip, kBoxLooks.front().*look);
+  data.mm_talkCloudsBoxSpr = boxPictures(look);
   return data;
 }
 
@@ -77,11 +77,11 @@ SceneRoot& buildTalkStart(Object& root) {
   for (const ShipData& ship : fleet.ships) addShipCollider(ship, "Player");
   auto& ships = addShipsPool<C_TalkStartShipsPool>(fleet);
   auto& cub = fleet.cub.object().add<C_TalkStartBear>(
-      withBoxCloud(fleet.cub.f_GetSkelAnimation(), {.at = {0.05f, 0.72f}, .scale = 1.15f}, "harbour/said/answer"));
+      withBoxCloud(fleet.cub.f_GetSkelAnimation(), {.at = {0.05f, 0.72f}, .scale = 1.15f}, &BoxLook::answer));
 
   Skeleton& mother = addRig(root, "mother", Layer::Middle, kMother);
   auto& voice = mother.object().add<Speaker>(
-      withBoxCloud(mother, {.at = {0.22f, 0.76f}, .scale = 1.2f, .angle = -32}, "harbour/said/errand"),
+      withBoxCloud(mother, {.at = {0.22f, 0.76f}, .scale = 1.2f, .angle = -32}, &BoxLook::errand),
       Speaker::Role::other);
 
   Object& boxPoint = addObject(root, "boxPoint", kParcel);

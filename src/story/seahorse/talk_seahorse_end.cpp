@@ -6,7 +6,7 @@
 namespace game {
 
 void C_TalkSeahorseEndHouse::f_SetHouse(HouseType _houseType) {
-  const auto& pictures = _houseType == HouseType::house0 ? mm_house0_parts : mm_house1_parts;
+  const auto& pictures = this->*kHouseDesignPictures.at(indexOf(_houseType)).parts;
   for (size_t part = 0; part < kHousePartCount; ++part) mmh_houseParts[part]->picture = pictures[part];
 }
 

@@ -15,6 +15,18 @@ struct TalkSeahorseEndHouseData {
   PerHousePart<const Picture*> mm_house1_parts;
 };
 
+/// The field that holds the pictures of each design.
+struct HouseDesignPictures {
+  HouseType house;
+  PerHousePart<const Picture*> TalkSeahorseEndHouseData::*parts;
+};
+
+inline constexpr std::array<HouseDesignPictures, kHouseTypeCount> kHouseDesignPictures{{
+    {HouseType::house0, &TalkSeahorseEndHouseData::mm_house0_parts},
+    {HouseType::house1, &TalkSeahorseEndHouseData::mm_house1_parts},
+}};
+static_assert(isInEnumOrder(kHouseDesignPictures, &HouseDesignPictures::house));
+
 /// The finished house.
 class C_TalkSeahorseEndHouse : public Behaviour<TalkSeahorseEndHouseData> {
  public:

@@ -44,7 +44,7 @@ void C_OctopusRocksPool::f_FillPool() {
     freeLanes.push_back(lane);
   }
   placeHouse();
-  mc_OctopusHelp.f_SetLanesHelp({freeLanes.at(1), freeLanes.at(2)});
+  mc_OctopusHelp.f_SetLanesHelp(rowsOf<int, C_OctopusHelp::kTipCount>({freeLanes.at(1), freeLanes.at(2)}));
 }
 
 void C_OctopusRocksPool::f_InstantiateFishes(std::vector<int>& _usedKinds, int _pairNumber, int _freeLane) {

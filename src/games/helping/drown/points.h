@@ -4,7 +4,7 @@
 
 namespace game {
 
-inline constexpr size_t kDrownAnimalCount = 3;
+inline constexpr size_t kDrownAnimalCount = std::tuple_size_v<AnimalTrio>;  // the drown array's
 
 struct DrownWaterPointsData {
   std::array<Object*, kDrownAnimalCount> mmh_pointsWater;

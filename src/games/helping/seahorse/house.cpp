@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kFadeRate = 4;
 /// How many parts must stand before each is offered: parts 1 and 2 may be built in either order.
-constexpr PerHousePart<size_t> kBuiltBefore{0, 1, 1, 3, 4, 5};
+constexpr auto kBuiltBefore = rowsOf<size_t, kHousePartCount>({0, 1, 1, 3, 4, 5});
 
 }  // namespace
 

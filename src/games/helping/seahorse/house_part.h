@@ -4,7 +4,10 @@
 
 namespace game {
 
-inline constexpr size_t kHousePartCount = 6;
+/// The parts of the house, in the order of building; a part's number is its place here. `count` is no part but their
+/// number, the size of every table of them.
+enum class HousePart { room, tower, porch, roof, window, flag, count };
+inline constexpr size_t kHousePartCount = indexOf(HousePart::count);
 using HouseType = C_Enums::SeahorseHouse;
 inline constexpr size_t kHouseTypeCount = indexOf(HouseType::count);
 /// One of something for each part of the house, by part number.

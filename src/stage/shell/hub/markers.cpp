@@ -1,3 +1,4 @@
+#include "shell/voyage/variants.h"
 #include "stage/props/fleet.h"
 #include "stage/props/seahorse_house.h"
 #include "stage/props/story.h"
@@ -48,8 +49,8 @@ void addCoralRock(Object& variant, Place place) {
 }
 
 RobbersData wishForTheBox(Object& variant, Vec2 tip) {
-  return {.mh_objTalkCloudSprRend = addWish(variant, tip, "ship/box0"),
-          .mm_talkClouds = {&picture("ship/box0"), &picture("ship/box1")}};
+  return {.mh_objTalkCloudSprRend = addWish(variant, tip, kBoxLooks.front().onDeck),
+          .mm_talkClouds = boxPictures(&BoxLook::onDeck)};
 }
 
 MarkerAnimals addAnimals(Object& variant, Place place, std::string_view animation) {
@@ -72,8 +73,9 @@ SeaMarker& addDrown(Object& marker) {
   addSprite(addBob(drown, 0.01f, 1.6f), "drown/capsized", {Layer::Sea, 5}, {.at = {0.05f, 0}, .scale = 0.9f});
   return drown.add<C_SeaDrown>(
       {.mmh_objAnimals = addAnimals(drown, {.scale = 0.85f}, "inWater1"),
-       .mmh_objPoints = {&drown.addChild("water", {-0.32f, -0.29f}), &drown.addChild("water", {-0.05f, -0.53f}),
-                         &drown.addChild("water", {0.24f, -0.31f})}});
+       .mmh_objPoints = rowsOf<Object*, std::tuple_size_v<AnimalTrio>>({&drown.addChild("water", {-0.32f, -0.29f}),
+                                                                        &drown.addChild("water", {-0.05f, -0.53f}),
+                                                                        &drown.addChild("water", {0.24f, -0.31f})})});
 }
 
 SeaMarker& addSeahorse(Object& marker) {
@@ -188,6 +190,16 @@ constexpr std::array<Marker, kStopCount> kMarkers{{
     {StopType::Octopus, {addOctopus}},
 }};
 static_assert(isInEnumOrder(kMarkers, &Marker::type));
+
+/// Whether each marker can show every variant of its stop, and no other.
+constexpr bool showsEachVariant(const std::array<Marker, kStopCount>& markers) {
+  for (size_t type = 0; type < kStopCount; ++type) {
+    const auto [first, second] = markers[type].variants;
+    if (!first || (second != nullptr) != kVariants[type].second.has_value()) return false;
+  }
+  return true;
+}
+static_assert(showsEachVariant(kMarkers));
 
 }  // namespace
 
