@@ -8,7 +8,6 @@
 
 #include "host/display_errors.h"
 #include "host/png_bands.h"
-#include "host/png_size.h"
 
 namespace host {
 namespace {
@@ -60,18 +59,15 @@ glm::ivec2 sizeFor(Window::Mode mode, glm::ivec2 asked) {
 }
 
 /// The picture of a PNG file of at most the largest side, or none. The game's own decoder reads it, so that a damaged
-/// file is said once, in the game's words.
+/// file is said once, in the game's words; its header is read first, so that a file that claims a huge picture is
+/// refused before any of it is decoded.
 Owned<SDL_Surface> iconOf(std::string_view png) {
-  const std::optional<glm::ivec2> size = pngSize(png);
-  if (!size || glm::any(glm::lessThan(*size, glm::ivec2{1})) ||
-      glm::any(glm::greaterThan(*size, glm::ivec2{Window::kLargestIconSide}))) {
-    return nullptr;
-  }
   PngBands bands(png);
-  if (!bands.isSound() || bands.size() != *size) return nullptr;
-  Owned<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size->x, size->y, 32, SDL_PIXELFORMAT_BGRA32));
-  if (!picture || picture->pitch != size->x * static_cast<int>(sizeof(std::uint32_t))) return nullptr;
-  const std::span pixels(static_cast<std::uint32_t*>(picture->pixels), static_cast<size_t>(size->x * size->y));
+  const glm::ivec2 size = bands.size();
+  if (!bands.isSound() || glm::any(glm::greaterThan(size, glm::ivec2{Window::kLargestIconSide}))) return nullptr;
+  Owned<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_BGRA32));
+  if (!picture || picture->pitch != size.x * static_cast<int>(sizeof(std::uint32_t))) return nullptr;
+  const std::span pixels(static_cast<std::uint32_t*>(picture->pixels), static_cast<size_t>(size.x * size.y));
   return bands.read(pixels) ? std::move(picture) : nullptr;
 }
 

@@ -133,19 +133,8 @@ class RealWindow : public testing::Test {
   glm::ivec2 pixelAt(Vec2 at) const {
     return Vec2(size_) / 2.0f + at * Vec2{1, -1} * static_cast<float>(size_.y) / 2.0f;
   }
-  /// Whether a window manager has taken charge of the display.
-  bool isManaged() {
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(display().c_str()), XCloseDisplay);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, rest = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(connection.get(), DefaultRootWindow(connection.get()),
-                       XInternAtom(connection.get(), "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, AnyPropertyType,
-                       &type, &format, &count, &rest, &data);
-    const std::unique_ptr<unsigned char, decltype(&XFree)> owned(data, XFree);
-    return data && count == 1;
-  }
+  /// Whether a window manager has taken charge of the display, once it has started.
+  bool isManaged() const { return property(std::nullopt, "_NET_SUPPORTING_WM_CHECK").size() == 1; }
 
   /// The colour of a pixel of the window, 0xRRGGBB.
   unsigned long pixel(glm::ivec2 at) const {
@@ -158,20 +147,7 @@ class RealWindow : public testing::Test {
   unsigned long middle() const { return pixel(size_ / 2); }
 
   /// The window's icon as the desktop reads it: width, height, then each pixel as 0xAARRGGBB.
-  std::vector<unsigned long> icon() const {
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, rest = 0;
-    unsigned char* data = nullptr;
-    constexpr long kLongest = 1 << 20;  // in 32-bit pieces
-    XGetWindowProperty(display.get(), std::stoul(window_), XInternAtom(display.get(), "_NET_WM_ICON", False), 0,
-                       kLongest, False, AnyPropertyType, &type, &format, &count, &rest, &data);
-    const std::unique_ptr<unsigned char, decltype(&XFree)> owned(data, XFree);
-    if (!data || format != 32) return {};
-    const auto* pieces = reinterpret_cast<const unsigned long*>(data);  // Xlib gives 32-bit pieces as longs
-    return {pieces, pieces + count};
-  }
+  std::vector<unsigned long> icon() const { return property(std::stoul(window_), "_NET_WM_ICON"); }
 
   /// Whether the middle of the window is dark, as it is while the screen is covered for a change of scene.
   bool isCovered() const {
@@ -193,6 +169,23 @@ class RealWindow : public testing::Test {
   }
 
  private:
+  /// A property of 32-bit pieces of a window of the display, or of its root; empty if it has none.
+  std::vector<unsigned long> property(std::optional<unsigned long> window, const char* name) const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, rest = 0;
+    unsigned char* data = nullptr;
+    constexpr long kLongest = 1 << 20;  // in 32-bit pieces
+    XGetWindowProperty(display.get(), window.value_or(DefaultRootWindow(display.get())),
+                       XInternAtom(display.get(), name, False), 0, kLongest, False, AnyPropertyType, &type, &format,
+                       &count, &rest, &data);
+    const std::unique_ptr<unsigned char, decltype(&XFree)> owned(data, XFree);
+    if (!data || format != 32) return {};
+    const auto* pieces = reinterpret_cast<const unsigned long*>(data);  // Xlib gives 32-bit pieces as longs
+    return {pieces, pieces + count};
+  }
+
   Process server_;
   glm::ivec2 screen_;
   std::string display_;

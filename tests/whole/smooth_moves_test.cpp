@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kLongestStep = 0.1f;     // units in one frame at 60 frames a second, 6 units a second
 constexpr float kLongestTurn = 15;       // degrees in one frame, about any axis
-constexpr float kLongestResize = 0.15f;  // of the larger size, along either axis, in one frame at 30 a second or more
+constexpr float kLongestResize = 0.15f;  // of a thing's largest size, along x or y, in a frame at 30 a second or more
 constexpr double kWatched = 1.5;         // seconds after the child lets go
 
 Vec2 centreOfTagged(Game& game, std::string_view tag) { return centreOf(*game.tagged(tag).at(0)); }

@@ -31,14 +31,14 @@ void Sprite::addQuads(DrawList& list) const {
 
   // However thin the tiles, no more are laid than the widest screen has pixels across: beyond that, one piece that
   // spans the view stands in for them. Not finite where a tile has no width.
-  const float tilesAcross = list.view().size().x / std::abs(tile.size().x * place.x.x);
+  const float width = tile.size().x;
+  const float tilesAcross = list.view().size().x / std::abs(width * place.x.x);
   const auto localX = [&](float worldX) { return (worldX - place.origin.x) / place.x.x; };
   if (!(tilesAcross <= Screen::kLargestSide)) {
     const auto [left, right] = std::minmax({localX(list.view().min.x), localX(list.view().max.x)});
     addPiece(list, {{left, tile.min.y}, {right, tile.max.y}}, place);
     return;
   }
-  const float width = tile.size().x;
   const auto tileAt = [&](float worldX) { return static_cast<int>(std::floor((localX(worldX) - tile.min.x) / width)); };
   const auto [first, last] = std::minmax({tileAt(list.view().min.x), tileAt(list.view().max.x)});
   for (int i = first; i <= last; ++i) addPiece(list, tile.moved({width * static_cast<float>(i), 0}), place);
