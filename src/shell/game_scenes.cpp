@@ -18,25 +18,12 @@ void C_GameScenes::f_Init() {
   roots_.assign(kSceneCount, nullptr);
   m_change.reset();
   m_isClicked = false;
-  m_lockHistory.reset(world().input().frame());
+  world().setInputLock([] { return f_GetIsClicked(); });
 }
 
-void C_GameScenes::f_SetIsClicked(bool _isClicked) {
-  const bool wasLocked = f_GetIsClicked();
-  self().m_isClicked = _isClicked;
-  self().f_NoteLock(wasLocked);
-}
+void C_GameScenes::f_SetIsClicked(bool _isClicked) { self().m_isClicked = _isClicked; }
 
-// The lock stood at the press as the frame after which it was made left it. While a press waits, the brief lock of the
-// site, Rate and Exit buttons may come and go more than once at a low frame rate, so every turn of that time counts.
-bool C_GameScenes::f_IsLockedFor(const Pointer& _press) {
-  return f_GetIsClicked() || self().m_lockHistory.wasSetAfter(_press.madeAfter);
-}
-
-void C_GameScenes::f_NoteLock(bool _wasLocked) {
-  const bool isLocked = f_GetIsClicked();
-  if (isLocked != _wasLocked) m_lockHistory.turn(world().input().frame(), isLocked);
-}
+bool C_GameScenes::f_IsLockedFor(const Pointer& _press) { return f_GetIsClicked() || _press.madeUnder.isLocked; }
 
 C_MainMenu& C_GameScenes::f_GetMainMenu() { return dynamic_cast<C_MainMenu&>(f_GetRoot(SceneType::mainMenu)); }
 C_LevelSea& C_GameScenes::f_GetLevelSea() { return dynamic_cast<C_LevelSea&>(f_GetRoot(SceneType::levelSea)); }
@@ -58,9 +45,7 @@ void C_GameScenes::f_SetRoot(SceneRoot& root) { roots_.at(indexOf(root.f_GetScen
 void C_GameScenes::f_ChangeScene(SceneType _from, SceneType _to, bool _isFirstTime, bool _isCompleted) {
   // A scene runs on under the fade and may ask for a change of its own, but Back, once taken, is where the child goes.
   if (f_IsChanging() && !self().m_change->isSwitched) return;
-  const bool wasLocked = f_GetIsClicked();
   self().m_change = Change{_from, _to, _isFirstTime, _isCompleted};
-  self().f_NoteLock(wasLocked);
   self().start("stopSounds", self().stopSounds());
 }
 
@@ -78,7 +63,6 @@ void C_GameScenes::f_EndChange() {
   if (!m_change->isSwitched) return;
   m_change.reset();
   m_isClicked = false;  // the tap that asked for the change
-  f_NoteLock(true);
 }
 
 void C_GameScenes::OnNext() {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/platform/frame_history.h"
 #include "shell/scene_root.h"
 
 namespace game {
@@ -85,7 +84,7 @@ class C_GameScenes : public Component {
   static bool f_GetIsClicked() { return self().m_isClicked || f_IsChanging(); }
   static void f_SetIsClicked(bool _isClicked);
   /// Whether the lock holds now, or held when `_press` was made: a press that waited for its frame while the lock
-  /// came free was made too soon.
+  /// came free was made too soon, however often the lock came and went meanwhile.
   static bool f_IsLockedFor(const Pointer& _press);
 
  private:
@@ -99,8 +98,6 @@ class C_GameScenes : public Component {
 
   static C_GameScenes& self();
 
-  /// Notes the frame in which the lock came on or went off, after a write that may have turned it.
-  void f_NoteLock(bool _wasLocked);
   Routine stopSounds();
   void OnNext();
   void f_EndChange();
@@ -120,9 +117,8 @@ class C_GameScenes : public Component {
   AnimalTrio mm_villagers{};
   SceneType me_sceneType{};  // the main menu
   C_Enums::GameStep me_gameStep = C_Enums::GameStep::stepMenu;
-  bool m_isClicked = false;    // a tap taken; a change under way also locks
-  FrameHistory m_lockHistory;  // as far back as a press may wait
-  bool m_isStopWon = false;    // until the hub or the menu comes on
+  bool m_isClicked = false;  // a tap taken; a change under way also locks
+  bool m_isStopWon = false;  // until the hub or the menu comes on
 };
 
 }  // namespace game

@@ -113,6 +113,67 @@ TEST(SceneChange, ABurstOfTapsUnderTheLockIsNeverTakenHoweverLateItArrives) {
       EXPECT_EQ(watch.takenUnderTheLock, 0);
     }
   }
+
+  // Exit and Rate open a dialog as their squeeze ends and the lock comes free. A press made at any frame of the squeeze
+  // answers nothing, even one that waits behind another until the dialog is up; a press made on the dialog does.
+  const struct {
+    const char* button;
+    const char* answer;
+  } dialogs[]{{"buttonExit", "dialogYes"}, {"buttonRate", "star5"}};
+  const auto answered = [](Game& game) {
+    return game.world().application().isQuitting() || !game.world().application().takeUrls().empty();
+  };
+  for (const auto& [button, answer] : dialogs) {
+    const Vec2 answerAt = [button, answer] {
+      Game game({.scene = "mainMenu"});
+      game.tap(game.object(button).position());
+      game.wait(0.5);
+      return game.object(answer).position();
+    }();
+    for (const int fps : {10, 16, 30, 60, 120}) {
+      for (const bool isBehindAnother : {false, true}) {
+        for (int frames = 0;; ++frames) {
+          SCOPED_TRACE(testing::Message() << "a press on " << answer << " after " << button << ", " << frames
+                                          << " frames into its squeeze at " << fps << " frames a second"
+                                          << (isBehindAnother ? ", behind another" : ""));
+          Game game({.scene = "mainMenu", .fps = fps});
+          game.wait(0.5);
+          game.press(game.object(button).position());
+          for (int frame = 0; frame < frames; ++frame) game.step();
+          if (isBehindAnother) game.press({1, 0.3f});
+          if (!game.isLocked()) break;
+          game.press(answerAt);
+          game.release();
+          game.wait(0.5);
+          EXPECT_FALSE(answered(game));
+          EXPECT_NE(game.find(answer), nullptr) << "the dialog is up";
+          game.tap(answerAt);
+          game.wait(0.5);
+          EXPECT_TRUE(answered(game)) << "a tap made on the dialog answers it";
+        }
+      }
+    }
+  }
+
+  // A press made while a dialog is up goes to that dialog or to nothing: the second tap of a double tap on No arrives
+  // once the dialog has closed, and Play, under it, must not take it.
+  for (const int fps : {10, 30, 60}) {
+    SCOPED_TRACE(testing::Message() << "a double tap on No at " << fps << " frames a second");
+    Game game({.scene = "mainMenu", .fps = fps});
+    game.wait(0.5);
+    game.tap(game.object("buttonExit").position());
+    game.wait(0.3);
+    const Vec2 no = Vec2(game.object("dialogNo").position()) + Vec2{0.12f, 0.03f};
+    ASSERT_TRUE(game.object("dialogNo").find<Collider>()->overlaps(no));
+    ASSERT_TRUE(game.object("buttonPlay").find<Collider>()->overlaps(no)) << "Play lies under No";
+    game.press(no);
+    game.press(no);
+    game.release();
+    game.wait(3);
+    EXPECT_EQ(game.find("quitDialog"), nullptr);
+    EXPECT_EQ(game.scene(), "mainMenu");
+    EXPECT_EQ(game.timesHeard("UI/Button"), 1) << "Exit alone";
+  }
 }
 
 TEST(SceneChange, BackLeadsFromAStopToTheHubAndFromAnywhereElseToTheMenu) {

@@ -12,7 +12,9 @@ constexpr float kRestRadius = 0.05f;  // world units that a resting finger may t
 }  // namespace
 
 // Room for those ahead and for the press, move and release of the newest tap.
-PointerInput::PointerInput() { events_.reserve(kMostAhead + 3); }
+PointerInput::PointerInput(std::function<PressJudgement()> judge) : judge_(std::move(judge)) {
+  events_.reserve(kMostAhead + 3);
+}
 
 void PointerInput::press(Finger finger, Vec2 position) {
   if (primary_ && primary_ != finger && restingFor_ < kRestTime) return;
@@ -21,7 +23,7 @@ void PointerInput::press(Finger finger, Vec2 position) {
   restingAt_ = position;
   restingFor_ = 0;
   makeRoom();
-  events_.push_back({Event::Kind::press, position, frame_});
+  events_.push_back({Event::Kind::press, position, frame_, judge_ ? judge_() : PressJudgement{}});
 }
 
 void PointerInput::move(Finger finger, Vec2 position) {
@@ -66,6 +68,7 @@ Pointer PointerInput::next(float seconds) {
   pointer_.released = event.kind == Event::Kind::release;
   pointer_.held = !pointer_.released;
   pointer_.madeAfter = event.madeAfter;
+  if (pointer_.pressed) pointer_.madeUnder = event.judgement;
   if (pointer_.held) pointer_.position = event.position;
   return pointer_;
 }

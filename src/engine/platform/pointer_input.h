@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,10 +18,8 @@ class PointerInput {
   /// A new press waits behind at most this many events, each of which takes a frame, so a flood of taps never delays
   /// the next by more than a few frames.
   static constexpr size_t kMostAhead = 4;  // events
-  /// The most frames that pass from the one after which a press is made to the one that hands it on.
-  static constexpr std::uint64_t kLongestWait = kMostAhead + 1;
-
-  PointerInput();
+  /// `judge` tells how things stand as each press is made; without one, nothing is locked and nothing lies on top.
+  explicit PointerInput(std::function<PressJudgement()> judge = {});
 
   void press(Finger finger, Vec2 position);
   void move(Finger finger, Vec2 position);
@@ -38,11 +37,13 @@ class PointerInput {
   struct Event {
     enum class Kind { press, move, release } kind;
     Vec2 position;
-    std::uint64_t madeAfter;  // frame
+    std::uint64_t madeAfter;     // frame
+    PressJudgement judgement{};  // of a press
   };
 
   void makeRoom();
 
+  std::function<PressJudgement()> judge_;
   std::vector<Event> events_;
   std::optional<Finger> primary_;
   Vec2 restingAt_{};

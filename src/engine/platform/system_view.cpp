@@ -4,7 +4,10 @@
 
 namespace engine {
 
-void SystemView::onEnable() { world().systemViews().add(*this); }
+void SystemView::onEnable() {
+  id_ = world().numberView();
+  world().systemViews().add(*this);
+}
 void SystemView::onDisable() { world().systemViews().remove(*this); }
 
 }  // namespace engine

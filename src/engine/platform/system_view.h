@@ -18,6 +18,8 @@ class SystemView : public Component {
 
   bool isModal() const { return mode_ != Mode::passive; }
   bool pausesGame() const { return mode_ == Mode::fullScreen; }
+  /// Its number from its last switch-on: never 0, and never the same as another's in one launch.
+  std::uint64_t id() const { return id_; }
 
   virtual void systemFrame(const Pointer& touch) = 0;
 
@@ -27,6 +29,7 @@ class SystemView : public Component {
 
  private:
   Mode mode_;
+  std::uint64_t id_ = 0;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ World::World(Config config)
       clips_(config.clips),
       screen_(config.screen),
       application_(std::move(config.application)),
+      input_([this] { return judgePress(); }),
       random_(config.seed),
       cosmeticRandom_(~config.seed),
       top_(std::make_unique<Object>(*this, "")) {
@@ -46,18 +47,32 @@ void World::frame(float seconds) {
   inFrame_ = false;
 }
 
-void World::routePointer(float seconds) {
-  const Pointer touch = input_.next(seconds);
+PressJudgement World::judgePress() const {
+  const SystemView* modal = topModal();
+  return {.isLocked = isInputLocked_ && isInputLocked_(), .view = modal ? modal->id() : 0};
+}
+
+const SystemView* World::topModal() const {
   const SystemView* modal = nullptr;
   systemViews_.forEach([&modal](const SystemView& view) { modal = view.isModal() ? &view : modal; });
+  return modal;
+}
+
+// A gesture goes to what lay on top as its press was made, or to nothing: never to a dialog that has opened since, nor
+// to the game under one that has closed since.
+void World::routePointer(float seconds) {
+  const Pointer touch = input_.next(seconds);
+  const SystemView* modal = topModal();
+  const bool isOnTop = touch.madeUnder.view == (modal ? modal->id() : 0);
   const Pointer untouched{.position = pointer_.position};
-  systemViews_.forEach([&](SystemView& view) { view.systemFrame(!modal || modal == &view ? touch : untouched); });
+  systemViews_.forEach(
+      [&](SystemView& view) { view.systemFrame(isOnTop && (!modal || modal == &view) ? touch : untouched); });
   refreshPaused();
   if (paused_) return;  // a touch that ends now is released in the game's next frame
 
   // The game sees only touches that began on it; one that a dialog interrupts is released.
   const bool wasHeld = pointer_.held;
-  pointer_ = !modal && (touch.pressed || wasHeld) ? touch : untouched;
+  pointer_ = !modal && isOnTop && (touch.pressed || wasHeld) ? touch : untouched;
   pointer_.released = wasHeld && !pointer_.held;
 }
 

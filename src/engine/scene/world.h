@@ -83,6 +83,9 @@ class World {
   const Screen& screen() const { return screen_; }
   Application& application() { return application_; }
   PointerInput& input() { return input_; }
+  /// The application's input lock, which is asked as each press is made, so that whatever takes a press can tell
+  /// whether it was made under the lock (`Pointer::madeUnder`).
+  void setInputLock(std::function<bool()> isLocked) { isInputLocked_ = std::move(isLocked); }
   const Pointer& pointer() const { return pointer_; }
   Random& random() { return random_; }
   /// For looks alone, so that retouching an effect does not change how a seed plays.
@@ -92,6 +95,8 @@ class World {
   Roster<Renderer>& renderers() { return renderers_; }
   Roster<SoundSource>& soundSources() { return soundSources_; }
   Roster<SystemView>& systemViews() { return systemViews_; }
+  /// A new number for a system view that shows.
+  std::uint64_t numberView() { return ++viewsNumbered_; }
 
   /// Hears of every clip that begins to play.
   const std::function<void(const Clip&)> onSoundStarted;
@@ -100,6 +105,9 @@ class World {
   friend class Component;
   friend class Object;
 
+  PressJudgement judgePress() const;
+  /// The newest modal system view, which takes every touch; null if there is none.
+  const SystemView* topModal() const;
   void routePointer(float seconds);
   void refreshPaused();
   void play();
@@ -112,6 +120,7 @@ class World {
   const Clips& clips_;
   Screen screen_;
   Application application_;
+  std::function<bool()> isInputLocked_;
   PointerInput input_;
   Pointer pointer_;
   Random random_;
@@ -127,6 +136,7 @@ class World {
   Roster<Renderer> renderers_;
   Roster<SoundSource> soundSources_;
   Roster<SystemView> systemViews_;
+  std::uint64_t viewsNumbered_ = 0;
   Physics physics_;
 
   std::map<int, std::function<void(Object&)>> scenes_;
