@@ -28,6 +28,7 @@ void parseSize(const std::string& text, Options& options) {
       std::max(options.width, options.height) > host::Window::kLargestSide) {
     throw CLI::ValidationError("--size", text + " is not a size like 1280x720");
   }
+  options.isSizeAsked = true;
 }
 
 void parseSeed(const std::string& text, Options& options) {
@@ -46,7 +47,9 @@ std::optional<Options> parseOptions(Program program, int argc, const char* const
         name, [&options, parse](const std::string& text) { parse(text, options); }, help);
   };
   addParsed("--seed", parseSeed, "Random seed");
-  addParsed("--size", parseSize, "Screen in pixels (default 1280x720)");
+  addParsed("--size", parseSize,
+            program == Program::game ? "Window in pixels (default 1280x720, or less where the desktop is smaller)"
+                                     : "Screen in pixels (default 1280x720)");
   parser.add_option("--data-dir", options.dataDir, "Where stored settings live")
       ->check(CLI::Validator(
           [](const std::string& folder) { return folder.empty() ? std::string("an empty name is no folder") : ""; },

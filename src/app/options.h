@@ -10,6 +10,7 @@ struct Options {
   std::optional<std::uint64_t> seed{};
   int width = 1280;  // pixels
   int height = 720;
+  bool isSizeAsked = false;  // or the window fits the desktop
   std::optional<std::string> dataDir{};
   std::string settingsDir{};  // empty: the ones that ship with the game
   std::string scene{};        // empty: the logo comes first

@@ -30,7 +30,7 @@ std::string iconFile() { return engine::readBoundedFile(iconPath(), engine::Art:
 
 WindowedGame::WindowedGame(const Options& options)
     : assets_(std::async(std::launch::async, [] { return std::make_unique<Assets>(Assets::locate()); })),
-      window_("Cub Ahoy", options.width, options.height,
+      window_("Cub Ahoy", options.isSizeAsked ? std::optional(glm::ivec2{options.width, options.height}) : std::nullopt,
               options.fullscreen ? host::Window::Mode::fullscreen : host::Window::Mode::resizable, iconFile()),
       launch_(*assets_.get(), completed(options, window_),
               {.language = host::systemLanguage(), .makeCourier = plugins::threadCourier}) {

@@ -40,6 +40,7 @@ class MainLoop {
     Clock::time_point last = Clock::now();
     while (!world_.application().isQuitting()) {
       for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+      if (world_.application().isQuitting()) break;  // the window may be gone already
       const Clock::time_point now = Clock::now();
       world_.frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
       speaker.follow(world_);
@@ -61,6 +62,9 @@ class MainLoop {
     switch (event.type) {
       case SDL_QUIT: return world_.application().quit();
       case SDL_WINDOWEVENT: return handle(event.window);
+      case SDL_SYSWMEVENT:  // a window destroyed from outside ends the game, as a close does
+        if (window_.isDestroyedBy(*event.syswm.msg)) world_.application().quit();
+        return;
       case SDL_MOUSEBUTTONDOWN:
         if (isLeftButton) input.press(kMouse, toWorld(Vec2{event.button.x, event.button.y}));
         return;

@@ -34,6 +34,8 @@ class Subsystem {
   }
 
   bool isRunning() const { return running_; }
+  /// Leaves the subsystem to end with the process.
+  void leaveRunning() { running_ = false; }
 
  private:
   Uint32 flag_;

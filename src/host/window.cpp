@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -49,13 +50,41 @@ Uint32 flagsFor(Window::Mode mode) {
          (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
 }
 
-/// Made at the desktop's own size, a window fills the screen even where no window manager is there to honour the
-/// request for full screen: SDL would report the desktop's size while the window kept the size asked for, and the game
-/// would draw a frame of the screen's size into it, of which only the middle showed.
-glm::ivec2 sizeFor(Window::Mode mode, glm::ivec2 asked) {
+/// Where a window that no size is asked for goes: the usual size, or as much of it as the desktop's usable area has
+/// room for in the same shape, beside the frame that a window manager gives it, in the middle of that area. Larger,
+/// its buttons would lie off a small screen.
+SDL_Rect fittedToDesktop(const SDL_Rect& frame = {}) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Window::kUsualSize.x, Window::kUsualSize.y};
+  }
+  const engine::Vec2 room{usable.w - frame.w, usable.h - frame.h};
+  const engine::Vec2 usual(Window::kUsualSize);
+  const float scale = std::min({1.0f, room.x / usual.x, room.y / usual.y});
+  const glm::ivec2 size = glm::max(glm::ivec2(usual * scale), glm::ivec2{1});
+  return {usable.x + frame.x + (usable.w - frame.w - size.x) / 2,
+          usable.y + frame.y + (usable.h - frame.h - size.y) / 2, size.x, size.y};
+}
+
+/// A window manager's frame about a window: the left and top sides as x and y, and what it adds to the window's size
+/// as w and h. Empty until the manager has framed the window, and where none runs.
+SDL_Rect frameAbout(SDL_Window* window) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return {};
+  return {left, top, left + right, top + bottom};
+}
+
+/// Made at the desktop's own size, a full-screen window fills the screen even where no window manager is there to
+/// honour the request for full screen: SDL would report the desktop's size while the window kept the size asked for,
+/// and the game would draw a frame of the screen's size into it, of which only the middle showed.
+SDL_Rect placeFor(Window::Mode mode, std::optional<glm::ivec2> asked) {
   SDL_DisplayMode desktop{};
-  if (mode != Window::Mode::fullscreen || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return asked;
-  return glm::clamp(glm::ivec2{desktop.w, desktop.h}, glm::ivec2{1}, glm::ivec2{Window::kLargestSide});
+  if (mode == Window::Mode::fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(desktop.w, 1), std::max(desktop.h, 1)};
+  }
+  if (!asked && mode != Window::Mode::offscreen) return fittedToDesktop();
+  const glm::ivec2 size = asked.value_or(Window::kUsualSize);
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
 }
 
 /// The picture of a PNG file of at most the largest side, or none. The game's own decoder reads it, so that a damaged
@@ -79,8 +108,8 @@ int keepLoaded(dl_phdr_info* library, size_t, void*) {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height, Mode mode, std::string_view icon)
-    : video_(videoWithHints(mode)) {
+Window::Window(const std::string& title, std::optional<glm::ivec2> size, Mode mode, std::string_view icon)
+    : mode_(mode), video_(videoWithHints(mode)) {
   if (!video_.isRunning()) throw sdlError("there is no display to open a window on");
   // Asked for by name, SDL's null driver opens windows that nobody sees, and the game would run on unseen.
   if (mode != Mode::offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") {
@@ -88,27 +117,36 @@ Window::Window(const std::string& title, int width, int height, Mode mode, std::
   }
 
   // Asking for GL now spares SDL from making the window a second time for the renderer.
-  const glm::ivec2 size = sizeFor(mode, {width, height});
+  const SDL_Rect place = placeFor(mode, size);
+  isFittedToFrame_ = size || mode != Mode::resizable;  // a window without a size is fitted again once it is framed
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
     if (window_) break;
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   flagsFor(mode) | gl));
+    window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flagsFor(mode) | gl));
   }
   if (!window_) throw sdlError("the window cannot be opened");
-  SDL_SetWindowMaximumSize(window_.get(), kLargestSide, kLargestSide);
+  // SDL would also cut a full screen down to it, which would then stand off-centre where no window manager runs.
+  if (mode != Mode::fullscreen) SDL_SetWindowMaximumSize(window_.get(), kLargestSide, kLargestSide);
   if (const Owned<SDL_Surface> picture = iconOf(icon)) {
     SDL_SetWindowIcon(window_.get(), picture.get());
     hasIcon_ = true;
   }
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throw sdlError("the window cannot be drawn in");
-  if (mode != Mode::offscreen) SDL_ShowWindow(window_.get());
+  if (mode == Mode::offscreen) return;
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // to hear that another program has destroyed the window
+  SDL_ShowWindow(window_.get());
 }
 
 Window::~Window() {
   // Graphics drivers keep state in globals that they never free. Unloaded with the video subsystem, their libraries
   // would leave that state unreachable, and a leak checker would take it for a leak; so they stay, shut down.
   dl_iterate_phdr(keepLoaded, nullptr);
+  if (!isGone_) return;
+  // Destroying a window, SDL asks the display about it and may wait for ever for an answer on one that is gone. So SDL
+  // keeps it, and the display's connection closes with the process.
+  static_cast<void>(renderer_.release());
+  static_cast<void>(window_.release());
+  video_.leaveRunning();
 }
 
 bool Window::drawsInSoftware() const {
@@ -118,12 +156,25 @@ bool Window::drawsInSoftware() const {
 
 void Window::shrinkIfTooLarge() {
   SDL_PumpEvents();  // the latest size that the display has told, just before the driver asks for it
+  if (!isFittedToFrame_) fitToFrame();
   if (isDrawable()) return;
   const glm::ivec2 points = pointSize() * glm::min(engine::Vec2{1}, static_cast<float>(kLargestSide) / pixelSize());
   SDL_SetWindowSize(window_.get(), points.x, points.y);
 }
 
+void Window::fitToFrame() {
+  const SDL_Rect frame = frameAbout(window_.get());
+  if (frame.w == 0 && frame.h == 0) return;
+  isFittedToFrame_ = true;
+  const SDL_Rect place = fittedToDesktop(frame);
+  const engine::Vec2 points = pointSize();
+  if (points.x <= static_cast<float>(place.w) && points.y <= static_cast<float>(place.h)) return;
+  SDL_SetWindowSize(window_.get(), place.w, place.h);
+  SDL_SetWindowPosition(window_.get(), place.x, place.y);
+}
+
 bool Window::isDrawable() const {
+  if (mode_ == Mode::fullscreen) return true;
   const engine::Vec2 pixels = pixelSize();
   return std::max(pixels.x, pixels.y) <= kLargestSide;
 }

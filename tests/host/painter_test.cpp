@@ -12,7 +12,7 @@ TEST(Painter, DrawsAShotAndLeavesNothingUnreachableAtTheEnd) {
   game.wait(1);
   const TempFolder folder;
   {
-    host::Window window("shot", 320, 240, host::Window::Mode::offscreen);
+    host::Window window("shot", glm::ivec2{320, 240}, host::Window::Mode::offscreen);
     host::Painter painter(window, game.world().art());
     EXPECT_TRUE(painter.saveShot(game.world(), folder.path() + "/shot.png"));
   }

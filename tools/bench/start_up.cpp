@@ -41,8 +41,7 @@ double statusMiB(const std::string& name) {
 double since(Clock::time_point start) { return Milliseconds(Clock::now() - start).count(); }
 
 Times showBareWindow(Clock::time_point start) {
-  const app::Options options;
-  const host::Window window("bare", options.width, options.height, host::Window::Mode::resizable);
+  const host::Window window("bare", std::nullopt, host::Window::Mode::resizable);  // as the game's
   const auto logoPage = app::Assets::locate() / "atlas0.png";
   const host::Owned<SDL_Texture> picture(IMG_LoadTexture(&window.renderer(), logoPage.c_str()));
   SDL_RenderClear(&window.renderer());

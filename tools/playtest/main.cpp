@@ -113,7 +113,8 @@ class Driver {
   }
 
   void shoot(const std::string& file) {
-    if (!window_) window_.emplace("playtest", options_.width, options_.height, host::Window::Mode::offscreen);
+    if (!window_)
+      window_.emplace("playtest", glm::ivec2{options_.width, options_.height}, host::Window::Mode::offscreen);
     if (!painter_) painter_.emplace(*window_, assets_.art);
     if (!painter_->saveShot(session_.world(), file)) throw BadCommand("the file cannot be written");
   }

@@ -22,7 +22,7 @@ Vec2 Screen::clampToView(Vec2 point) const {
 }
 
 Rect Screen::letterbox(Vec2 windowSize) const {
-  return Rect::around(windowSize / 2.0f, largestOfShape(halfWidth(), windowSize));
+  return Rect::around(windowSize / 2.0f, largestOfShape(halfWidth(), glm::min(windowSize, Vec2{kLargestSide})));
 }
 
 Vec2 Screen::toWorld(Vec2 pixel, Vec2 windowSize) const {

@@ -27,7 +27,8 @@ class Screen {
   /// counts at the edge.
   Vec2 clampToView(Vec2 point) const;
 
-  /// Where the view lies in a window of that size, in pixels from the top left.
+  /// Where the view lies in a window of that size, in pixels from the top left: centred, and at most the largest side
+  /// along either, so that a full screen larger than that still draws, within a black frame.
   Rect letterbox(Vec2 windowSize) const;
   /// From pixels, counted from the top left, of a window of that size.
   Vec2 toWorld(Vec2 pixel, Vec2 windowSize) const;
