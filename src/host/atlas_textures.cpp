@@ -22,9 +22,7 @@ SDL_BlendMode premultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-std::runtime_error damagedPage(const engine::AtlasPage& page) {
-  return std::runtime_error(page.file.string() + " is missing or damaged");
-}
+std::string sizeOf(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
 }  // namespace
 
@@ -53,21 +51,23 @@ bool AtlasTextures::decode(size_t number, const std::stop_token& stop) {
   // The header's size is asked before any row is decoded, since a small file can claim a picture of gigabytes.
   std::optional<PngBands> bands;
   if (file.outcome == engine::SmallFile::Outcome::read) bands.emplace(file.text);
-  const Band damaged{.page = number, .firstRow = 0, .rows = 0, .pixels = {}};
-  if (!bands || !bands->isSound() || bands->size() != size) {
-    hand(damaged, stop);
+  const auto fail = [&](std::string fault) {
+    hand({.page = number, .firstRow = 0, .rows = 0, .pixels = {}, .fault = std::move(fault)}, stop);
     return false;
+  };
+  const std::string damaged = page.file.string() + " is missing or damaged";
+  if (!bands || !bands->isSound()) return fail(damaged);
+  if (bands->size() != size) {
+    return fail(page.file.string() + " is " + sizeOf(bands->size()) + " pixels where " + page.index.string() +
+                " gives " + sizeOf(size) + ": one of them is damaged");
   }
 
   const int rowsABand = std::max(1, static_cast<int>(kBandBytes / (sizeof(std::uint32_t) * size.x)));
   const int pitch = size.x * static_cast<int>(sizeof(std::uint32_t));
   for (int row = 0; row < size.y; row += rowsABand) {
-    Band band{.page = number, .firstRow = row, .rows = std::min(rowsABand, size.y - row), .pixels = {}};
+    Band band{.page = number, .firstRow = row, .rows = std::min(rowsABand, size.y - row), .pixels = {}, .fault = {}};
     band.pixels.resize(static_cast<size_t>(band.rows) * static_cast<size_t>(size.x));
-    if (!bands->read(band.pixels)) {
-      hand(damaged, stop);
-      return false;
-    }
+    if (!bands->read(band.pixels)) return fail(damaged);
     if (premultiplied_) {
       SDL_PremultiplyAlpha(size.x, band.rows, kFormat, band.pixels.data(), pitch, kFormat, band.pixels.data(), pitch);
     }
@@ -86,7 +86,7 @@ bool AtlasTextures::hand(Band band, const std::stop_token& stop) {
 
 void AtlasTextures::upload(Band band) {
   Page& page = pages_.at(band.page);
-  if (band.rows == 0) throw damagedPage(page.source);
+  if (band.rows == 0) throw std::runtime_error(band.fault);
   if (!page.texture) {
     page.texture.reset(
         SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, page.source.width, page.source.height));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,7 @@ class AtlasTextures {
     int firstRow = 0;
     int rows = 0;  // none if the page is damaged
     std::vector<std::uint32_t> pixels;
+    std::string fault;  // what is wrong with the page, if it is damaged
   };
 
   struct Page {

@@ -12,6 +12,7 @@ Rig armRig() {
     return Animation{name, 1, {{.part = 1, .keys = {{0, {from, 0}, nullptr, linear}, {1, {to, 0}, nullptr, linear}}}}};
   };
   return {.name = "robot",
+          .index = {},
           .parts = {{"root", 0, {}, {}}, {"arm", 0, {0, 1}, {}}},
           .parentsFirst = {0, 1},
           .animations = {slide("out", 0, 1), slide("far", 5, 5)},

@@ -20,17 +20,30 @@ std::vector<json> answersTo(const std::string& commands, std::vector<std::string
   return answers;
 }
 
-void expectOneLineNaming(const std::string& thing, const std::vector<std::string>& command,
-                         const std::string& input = "") {
+/// The program fails, and says why in one line.
+void expectOneLineThat(const testing::Matcher<std::string>& says, const std::vector<std::string>& command,
+                       const std::string& input = "") {
   Process program(command, input);
-  EXPECT_THAT(program.exitCode(), testing::Optional(testing::Ne(0))) << thing;
+  EXPECT_THAT(program.exitCode(), testing::Optional(testing::Ne(0))) << testing::DescribeMatcher<std::string>(says);
   std::vector<std::string> lines;
   std::istringstream text(program.err());
   for (std::string line; std::getline(text, line);) {
     const bool usual = line.starts_with("info: ") || line.starts_with("warning: Create _Zirk");  // in every launch
     if (!usual) lines.push_back(line);
   }
-  EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr(thing)));
+  EXPECT_THAT(lines, testing::ElementsAre(says));
+}
+
+void expectOneLineNaming(const std::string& thing, const std::vector<std::string>& command,
+                         const std::string& input = "") {
+  expectOneLineThat(testing::HasSubstr(thing), command, input);
+}
+
+/// The place in a list of the entry of that name.
+size_t placeOf(const json& list, const std::string& name) {
+  const auto found = std::ranges::find(list, json(name), [](const json& entry) { return entry.at("name"); });
+  if (found == list.end()) throw std::out_of_range("no " + name);
+  return static_cast<size_t>(found - list.begin());
 }
 
 TEST(Playtest, TheSameSeedAndCommandsGiveTheSameAnswers) {
@@ -201,11 +214,26 @@ TEST(BadInput, DamagedBakedArtIsNamed) {
 
 TEST(BadInput, APictureOrRigThatTheIndexLacksIsNamedWithIt) {
   const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
-  const struct { std::string list, name, scene; } cases[]{{"pictures", "logo/mark", ""}, {"rigs", "cat", "levelDrown"}};
-  for (const auto& [list, name, scene] : cases) {
+  const json& ship = index["rigs"]["pirateShip"];
+  const json& cat = index["rigs"]["cat"];
+  const std::string cannon = "/rigs/pirateShip/parts/" + std::to_string(placeOf(ship["parts"], "cannon")) + "/name";
+  const std::string inWater =
+      "/rigs/cat/animations/" + std::to_string(placeOf(cat["animations"], "inWater1")) + "/name";
+  // Each is taken out, or renamed where others refer to it by its place.
+  const struct {
+    std::string where, scene, line;
+  } cases[]{{"/pictures/logo~1mark", "", "art.json has no picture logo/mark"},
+            {"/rigs/cat", "levelDrown", "art.json has no rig cat"},
+            {cannon, "mainMenu", "art.json has no part cannon in rig pirateShip"},
+            {inWater, "levelDrown", "art.json has no animation inWater1 in rig cat"}};
+  for (const auto& [where, scene, line] : cases) {
     json lacking = index;
-    lacking[list].erase(name);
-    const std::string line = "art.json has no " + list.substr(0, list.size() - 1) + " " + name;
+    const json::json_pointer pointer(where);
+    if (pointer.back() == "name") {
+      lacking[pointer] = "renamed";
+    } else {
+      lacking[pointer.parent_pointer()].erase(pointer.back());
+    }
     const TempFolder copy;
     copyGameWith(copy, "playtest", std::string(Art::kIndexFile), lacking.dump());
     std::vector<std::string> command{copy.path() + "/playtest"};
@@ -238,6 +266,11 @@ TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
                                              {"/font/95", index["font"][0]},
                                              {"/rigs/cat/parts/1/parent", 99},
                                              {"/rigs/cat/animations/0/duration", 1e40},
+                                             {"/rigs/cub/animations/0/duration", 0},
+                                             {"/rigs/cub/animations/0/duration", 1e-300},  // none in floats
+                                             {"/rigs/cub/animations/0/duration", 1e4},
+                                             {"/rigs/cub/animations/0/channels/0/2", 1e4},
+                                             {"/rigs/cub/animations/0/channels/0/3/0/0", 1e4},
                                              {"/rigs/cat/animations/0/channels/0/1", 99}};
   for (const auto& [where, number] : cases) {
     SCOPED_TRACE(where + " = " + number.dump());
@@ -247,6 +280,45 @@ TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
     copyGameWith(copy, "playtest", std::string(Art::kIndexFile), damaged.dump());
     expectOneLineNaming("art.json is missing or damaged", {copy.path() + "/playtest", "--scene", "selectShip"},
                         "shot " + copy.path() + "/a.png\n");
+  }
+}
+
+TEST(BadInput, APictureBakedAtItsSharpestIsTakenWhereverItSits) {
+  const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
+  const struct {
+    json bounds;
+    bool taken;
+  } cases[]{{{-0.07, -0.0175, 0.07, 0.6425}, true},
+            {{-0.07, 0, 0.07, 0.66}, true},
+            {{999.93, 999.9825, 1000.07, 1000.6425}, true},
+            {{-0.07, -0.0175, 0.07, 0.6424}, false}};
+  for (const auto& [bounds, taken] : cases) {
+    SCOPED_TRACE(bounds.dump());
+    json sharpest = index;
+    sharpest["pictures"]["harbour/props/lamp"] = {{"page", 2}, {"pixels", {0, 0, 280, 1320}}, {"bounds", bounds}};
+    const TempFolder copy;
+    copyGameWith(copy, "playtest", std::string(Art::kIndexFile), sharpest.dump());
+    if (taken) {
+      Process playtest({copy.path() + "/playtest", "--scene", "mainMenu"}, "wait 0.1\n");
+      EXPECT_EQ(playtest.exitCode(), 0) << playtest.err();
+    } else {
+      expectOneLineNaming("harbour/props/lamp is drawn smaller than its pixels allow", {copy.path() + "/playtest"});
+    }
+  }
+}
+
+TEST(BadInput, APageThatTheIndexMisdescribesIsNamedWithTheIndex) {
+  const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
+  const int page = assets().art.picture("sea/sun").page;
+  const std::string file = assets().art.pages().at(static_cast<size_t>(page)).file.filename();
+  for (const char* field : {"width", "height", "bytes"}) {
+    SCOPED_TRACE(field);
+    json wrong = index;
+    wrong["pages"][page][field] = wrong["pages"][page][field].get<int>() + 1;
+    const TempFolder copy;
+    copyGameWith(copy, "playtest", std::string(Art::kIndexFile), wrong.dump());
+    expectOneLineThat(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("art.json gives")),
+                      {copy.path() + "/playtest", "--scene", "mainMenu"}, "shot " + copy.path() + "/a.png\n");
   }
 }
 

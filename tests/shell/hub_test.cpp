@@ -38,7 +38,7 @@ TEST(Hub, SixStopsEarnTheirIconsAndLeadThroughDuskToTheEndingOfTheBox) {
   for (const auto& [box, ending] : {std::pair{BoxType::box_1, "talkEndBox1"}, {BoxType::box_0, "talkEndBox0"}}) {
     game.jumpTo(levelSea, ShipType::ship_2, box);
     const NightSkyData& sky = game.the<C_NightSky>().sceneData();
-    for (int stop = 0; stop < 6; ++stop) {
+    for (size_t stop = 0; stop < kStopCount; ++stop) {
       const std::string number = std::to_string(stop);
       EXPECT_EQ(sky.mh_objSky.color, kWhite);
       EXPECT_EQ(shownBy(game, "slot_" + number), nullptr);
@@ -66,7 +66,7 @@ TEST(Hub, SixStopsEarnTheirIconsAndLeadThroughDuskToTheEndingOfTheBox) {
 TEST(Hub, AtTheLighthouseDuskHasTimeToTurnAndTheShipSailsInFrontOfTheTowerAndPastIt) {
   constexpr double kDuskSeen = 3;  // seconds
   Game game({.scene = "levelSea", .ship = 2});
-  for (int stop = 0; stop < 6; ++stop) {
+  for (size_t stop = 0; stop < kStopCount; ++stop) {
     sailToNextScene(game);
     returnToHub(game, kCompleted);
   }

@@ -93,7 +93,7 @@ TEST_F(Crystals, OneDroppedOffTheHouseOrOnAFilledSpotGoesBackAndTheHintReturns) 
 
 TEST_F(Crystals, EachBrightensTheHouseAndTheLastBeginsTheCelebration) {
   const Sprite& walls = *game.object("cottage").find<Sprite>();
-  for (size_t number = 0; number < 5; ++number) {
+  for (size_t number = 0; number < house.sceneData().mmc_TalkEndBox0_CrystalPoint.size(); ++number) {
     EXPECT_FALSE(isCelebrating());
     const float before = walls.color.g;
     carry(spot(number));

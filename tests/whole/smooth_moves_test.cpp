@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(SmoothMoves, EveryScene, testing::Range(size_t{0}, kSce
 /// Sails the six stops, each won at once, to the start of the last leg.
 void sailToTheLastLeg(Game& game) {
   constexpr double kLongestLeg = 30;  // seconds
-  for (int stop = 0; stop < 6; ++stop) {
+  for (size_t stop = 0; stop < kStopCount; ++stop) {
     ASSERT_TRUE(game.waitUntil([&] { return game.scene() != "levelSea"; }, kLongestLeg));
     C_GameScenes::f_ChangeScene(C_GameScenes::f_GetSceneType(), SceneType::levelSea, false, true);
     ASSERT_TRUE(game.waitUntil([&] { return game.scene() == "levelSea" && !game.isLocked(); }, kLongestLeg));

@@ -1,6 +1,7 @@
 #include "engine/assets/art.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -17,8 +18,13 @@ struct IndexFault : std::runtime_error {
 };
 
 // Far beyond anything baked, and small enough that sums and products of them stay finite in floats.
-constexpr double kFarthest = 1e4;             // world units, degrees, seconds or times of a size
+constexpr double kFarthest = 1e4;             // world units, degrees or times of a size
 constexpr double kLargestPageSide = 1 << 15;  // pixels
+// Six times the longest that the bake makes (10 s). An animation that a scene waits on must end while a child watches.
+constexpr double kLongestAnimation = 60;  // seconds
+// More than doubles lose in taking one edge of a picture from the other anywhere within `kFarthest`, and far less
+// than a pixel.
+constexpr double kSharpnessSlack = 1e-6;  // pixels
 
 /// A number of the index from `low` to `high`.
 double numberAt(const json& number, double low, double high, std::string_view of) {
@@ -59,9 +65,10 @@ const Picture* readPictureName(const Art& art, const json& name) {
   return &found->second;
 }
 
-AtlasPage readPage(const std::filesystem::path& folder, const json& entry) {
+AtlasPage readPage(const std::filesystem::path& index, const json& entry) {
   constexpr std::string_view kOf = "a page";
-  return {.file = folder / entry.at("file").get<std::string>(),
+  return {.file = index.parent_path() / entry.at("file").get<std::string>(),
+          .index = index,
           .width = wholeAt(entry.at("width"), 1, static_cast<int>(kLargestPageSide), kOf),
           .height = wholeAt(entry.at("height"), 1, static_cast<int>(kLargestPageSide), kOf),
           .fileSize = wholeAt(entry.at("bytes"), std::uintmax_t{0}, Art::kLargestPage, kOf)};
@@ -74,11 +81,15 @@ Picture readPicture(const std::string& name, const json& entry, const std::vecto
   const glm::ivec2 corner{wholeAt(pixels.at(0), 0, page.width, name), wholeAt(pixels.at(1), 0, page.height, name)};
   const glm::ivec2 size{wholeAt(pixels.at(2), 1, page.width - corner.x, name),
                         wholeAt(pixels.at(3), 1, page.height - corner.y, name)};
-  const Rect bounds{readVec2(entry.at("bounds"), 0, name), readVec2(entry.at("bounds"), 2, name)};
-  if (bounds.min.x > bounds.max.x || bounds.min.y > bounds.max.y) throw IndexFault(name + " is of a negative size");
-  if (glm::any(glm::lessThan(bounds.size() * kPixelsPerUnit * kSharpestBake, Vec2(size)))) {
+  // In doubles, so that where the picture sits makes no difference to how small it may be drawn.
+  std::array<double, 4> edges{};  // left, bottom, right, top
+  for (size_t i = 0; i < edges.size(); ++i) edges[i] = numberAt(entry.at("bounds").at(i), -kFarthest, kFarthest, name);
+  const glm::dvec2 drawn{edges[2] - edges[0], edges[3] - edges[1]};
+  if (drawn.x < 0 || drawn.y < 0) throw IndexFault(name + " is of a negative size");
+  if (glm::any(glm::lessThan(drawn * double{kPixelsPerUnit * kSharpestBake} + kSharpnessSlack, glm::dvec2(size)))) {
     throw IndexFault(name + " is drawn smaller than its pixels allow");
   }
+  const Rect bounds{Vec2(edges[0], edges[1]), Vec2(edges[2], edges[3])};
   const Vec2 pageSize{page.width, page.height};
   const Vec2 topLeft = Vec2(corner) / pageSize;
   const Vec2 bottomRight = Vec2(corner + size) / pageSize;
@@ -94,10 +105,10 @@ Channel readChannel(const Art& art, const Rig& rig, const json& entry) {
   constexpr auto kLastEase = static_cast<int>(Channel::Ease::step);
   Channel channel{.part = indexAt(entry.at(0), rig.parts.size(), rig.name),
                   .property = static_cast<Channel::Property>(wholeAt(entry.at(1), 0, kLastProperty, rig.name)),
-                  .period = static_cast<float>(numberAt(entry.at(2), 0, kFarthest, rig.name)),
+                  .period = static_cast<float>(numberAt(entry.at(2), 0, kLongestAnimation, rig.name)),
                   .keys = {}};
   for (const json& key : entry.at(3)) {
-    const auto time = static_cast<float>(numberAt(key.at(0), 0, kFarthest, rig.name));
+    const auto time = static_cast<float>(numberAt(key.at(0), 0, kLongestAnimation, rig.name));
     if (channel.property == Channel::Property::swap) {
       channel.keys.push_back({.time = time, .picture = readPictureName(art, key.at(1))});
     } else {
@@ -132,9 +143,10 @@ Rect boundsAsDrawn(const Rig& rig) {
   return bounds;
 }
 
-Rig readRig(const Art& art, const std::string& name, const json& entry) {
+Rig readRig(const Art& art, const std::filesystem::path& index, const std::string& name, const json& entry) {
   Rig rig;
   rig.name = name;
+  rig.index = index.string();
   for (const json& part : entry.at("parts")) {
     rig.parts.push_back(
         {.name = part.at("name"),
@@ -147,7 +159,9 @@ Rig readRig(const Art& art, const std::string& name, const json& entry) {
   for (const json& source : entry.at("animations")) {
     Animation& animation = rig.animations.emplace_back();
     animation.name = source.at("name");
-    animation.duration = static_cast<float>(numberAt(source.at("duration"), 0, kFarthest, name));
+    // Never none: a looped pose is taken modulo its length.
+    animation.duration =
+        static_cast<float>(numberAt(source.at("duration"), std::numeric_limits<float>::min(), kLongestAnimation, name));
     for (const json& channel : source.at("channels")) animation.channels.push_back(readChannel(art, rig, channel));
   }
   return rig;
@@ -165,9 +179,13 @@ Art::Art(const std::filesystem::path& folder) : index_(folder / kIndexFile) {
     throw std::runtime_error(damaged + "it is not an index of the art");
   }
   for (const AtlasPage& page : pages_) {
-    std::error_code ignored;  // a failure gives a size that matches no page
-    if (std::filesystem::file_size(page.file, ignored) != page.fileSize) {
-      throw std::runtime_error(page.file.string() + " is missing or damaged");
+    std::error_code missing;
+    const std::uintmax_t bytes = std::filesystem::file_size(page.file, missing);
+    if (missing) throw std::runtime_error(page.file.string() + " is missing or damaged");
+    if (bytes != page.fileSize) {
+      throw std::runtime_error(page.file.string() + " has " + std::to_string(bytes) + " bytes where " +
+                               index_.string() + " gives " + std::to_string(page.fileSize) +
+                               ": one of them is damaged");
     }
   }
 }
@@ -179,9 +197,9 @@ void Art::readIndex(const std::filesystem::path& file) {
   const json index = json::parse(read.text, nullptr, false);
   if (index.is_discarded()) throw IndexFault("it is not JSON");
 
-  for (const json& page : index.at("pages")) pages_.push_back(readPage(file.parent_path(), page));
+  for (const json& page : index.at("pages")) pages_.push_back(readPage(file, page));
   for (const auto& [name, entry] : index.at("pictures").items()) pictures_[name] = readPicture(name, entry, pages_);
-  for (const auto& [name, entry] : index.at("rigs").items()) rigs_[name] = readRig(*this, name, entry);
+  for (const auto& [name, entry] : index.at("rigs").items()) rigs_[name] = readRig(*this, file, name, entry);
   const json& glyphs = index.at("font");
   if (glyphs.size() > font_.glyphs.size()) throw IndexFault("its font has more letters than there are");
   for (size_t letter = 0; letter < glyphs.size(); ++letter) {

@@ -14,7 +14,8 @@ namespace engine {
 
 struct AtlasPage {
   std::filesystem::path file;
-  int width = 0;  // pixels
+  std::filesystem::path index;  // the file that describes it, which its errors name too
+  int width = 0;                // pixels
   int height = 0;
   std::uintmax_t fileSize = 0;  // bytes
 };

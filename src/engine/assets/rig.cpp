@@ -48,13 +48,18 @@ const Animation* Rig::findAnimation(std::string_view animationName) const {
 
 const Animation& Rig::animation(std::string_view animationName) const {
   if (const Animation* found = findAnimation(animationName)) return *found;
-  throw std::out_of_range("rig " + name + " has no animation " + std::string(animationName));
+  throw lacks("animation", animationName);
 }
 
 size_t Rig::partIndex(std::string_view partName) const {
   const auto found = std::ranges::find(parts, partName, &Part::name);
-  if (found == parts.end()) throw std::out_of_range("rig " + name + " has no part " + std::string(partName));
+  if (found == parts.end()) throw lacks("part", partName);
   return static_cast<size_t>(found - parts.begin());
+}
+
+std::out_of_range Rig::lacks(std::string_view what, std::string_view thing) const {
+  const std::string lacking = " has no " + std::string(what) + " " + std::string(thing);
+  return std::out_of_range(index.empty() ? "rig " + name + lacking : index + lacking + " in rig " + name);
 }
 
 void Rig::setupPose(std::span<PartPose> pose) const {

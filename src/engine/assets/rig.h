@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,19 +58,23 @@ struct Rig {
   };
 
   std::string name;
+  std::string index;        // the file that it was read from, which its errors name; none for one made in code
   std::vector<Part> parts;  // in drawing order; the first is the unseen root
   std::vector<size_t> parentsFirst;
   std::vector<Animation> animations;
   Rect bounds;  // as drawn
 
   const Animation* findAnimation(std::string_view animationName) const;
-  /// These two throw an error that names the rig and what it lacks.
+  /// These two throw an error that names the rig, its index and what it lacks.
   const Animation& animation(std::string_view animationName) const;
   size_t partIndex(std::string_view partName) const;
 
   void setupPose(std::span<PartPose> pose) const;
   /// Works out where each part of `pose` lies in the rig's own space.
   void place(std::span<const PartPose> pose, std::span<Affine> places) const;
+
+ private:
+  std::out_of_range lacks(std::string_view what, std::string_view thing) const;
 };
 
 }  // namespace engine

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kFadeRate = 2;
 constexpr float kMusicFadeRate = 0.5f;
-constexpr int kBearVoice = 0;
 
 /// A clip that is missing or damaged stays silent, with one warning.
 template <size_t Places, class Name>
@@ -123,10 +122,10 @@ Routine C_Audio::stopCurrentMusicBG() {
   silence({&source, 1}, 0);
 }
 
-void C_Audio::f_PlayVCBear(Voice _index, bool _isLooped) { f_PlayVCSecondary(_index, kBearVoice, _isLooped); }
+void C_Audio::f_PlayVCBear(Voice _index, bool _isLooped) { f_PlayVCSecondary(_index, kCubVoice, _isLooped); }
 
 void C_Audio::f_PlayVCBearIfSilent(Voice _index, bool _isLooped) {
-  if (!self().au_soundsVC[kBearVoice]->isPlaying()) f_PlayVCBear(_index, _isLooped);
+  if (!self().au_soundsVC[kCubVoice]->isPlaying()) f_PlayVCBear(_index, _isLooped);
 }
 
 void C_Audio::f_PlayVCBearRandom(Voice _from, Voice _to) {
@@ -145,7 +144,7 @@ Routine C_Audio::playVCBearRandom(Voice from, Voice to) {
 
 void C_Audio::f_StopVCBear() {
   self().stop("playVCBearRandom");
-  self().start("stopVCBear", fadeOut(self().voice(kBearVoice)));
+  self().start("stopVCBear", fadeOut(self().voice(kCubVoice)));
 }
 
 void C_Audio::f_PlayVCSecondary(Voice _index, int _character, bool _isLooped) {

@@ -9,8 +9,13 @@
 
 namespace game {
 
-/// The cub's voice first, then one for each kind of animal, so that all that are in the water in Drown cry at once.
-inline constexpr size_t kVoiceCount = 1 + kPassangerCount;
+// The voice sources: the cub's first, then one for each kind of animal, so that all that are in the water in Drown
+// cry at once. Any other speaker talks on the first animal's.
+inline constexpr int kCubVoice = 0;
+inline constexpr int kOtherVoice = kCubVoice + 1;
+inline constexpr size_t kVoiceCount = kOtherVoice + kPassangerCount;
+
+inline constexpr int voiceOf(PassangerType animal) { return kOtherVoice + static_cast<int>(indexOf(animal)); }
 
 struct AudioData {
   std::array<engine::SoundSource*, 3> au_musicBG;  // three, so a change can begin while an older track still fades
@@ -54,7 +59,7 @@ class C_Audio : public engine::Behaviour<AudioData> {
   /// One random line after another, from `_from` up to but not including `_to`, until the cub's voice is stopped.
   static void f_PlayVCBearRandom(Voice _from, Voice _to);
   static void f_StopVCBear();
-  /// `_character` is 1 to `kPassangerCount`.
+  /// `_character` is `kOtherVoice` or one of `voiceOf`.
   static void f_PlayVCSecondary(Voice _index, int _character, bool _isLooped);
   static void f_StopVCSecondary(int _character);
   /// At once, without a fade.

@@ -15,7 +15,8 @@ struct C_Enums {
   /// Its values are in `shell/common/scene_type.h`, so that a change to them rebuilds only what names one.
   enum class SceneType;
   // clang-format off
-  /// Each value is also the index of that creature's sound effect.
+  /// The hub's sights that answer a tap. Each keeps the number of its sound among the effects, from `Fx::Bottle`
+  /// to `Fx::Whale`, though the game finds that sound by name (`soundOf`).
   enum class Environment {
     Bottle = 34, Crab, Dolphin, Gull, Parrot, Pelican, PalmsWind, SeaStar, ShipShoot, Statues, Turtle, Volcano, Whale,
   };

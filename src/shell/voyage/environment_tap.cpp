@@ -4,25 +4,18 @@
 
 namespace game {
 
-Fx soundOf(C_Enums::Environment creature) {
+namespace {
+
+constexpr bool keepsTheNumbersOfItsSounds() {
   using enum C_Enums::Environment;
-  switch (creature) {  // by name, and with every creature, or it does not compile
-    case Bottle: return Fx::Bottle;
-    case Crab: return Fx::Crab;
-    case Dolphin: return Fx::Dolphin;
-    case Gull: return Fx::Gull;
-    case Parrot: return Fx::Parrot;
-    case Pelican: return Fx::Pelican;
-    case PalmsWind: return Fx::PalmsWind;
-    case SeaStar: return Fx::SeaStar;
-    case ShipShoot: return Fx::ShipShoots;
-    case Statues: return Fx::Statues;
-    case Turtle: return Fx::Turtle;
-    case Volcano: return Fx::Volcano;
-    case Whale: return Fx::Whale;
+  for (size_t sight = indexOf(Bottle); sight <= indexOf(Whale); ++sight) {
+    if (indexOf(soundOf(static_cast<C_Enums::Environment>(sight))) != sight) return false;
   }
-  return Fx::Bottle;
+  return true;
 }
+static_assert(keepsTheNumbersOfItsSounds());
+
+}  // namespace
 
 void C_EnvironmentTap::update() {
   if (!m_isReached && f_CheckIfAppeared()) f_CheckTap();

@@ -12,7 +12,25 @@ struct EnvironmentTapData {
 };
 
 /// The effect that a creature of the scenery makes.
-Fx soundOf(C_Enums::Environment creature);
+constexpr Fx soundOf(C_Enums::Environment creature) {
+  using enum C_Enums::Environment;
+  switch (creature) {  // by name, and with every creature, or it does not compile
+    case Bottle: return Fx::Bottle;
+    case Crab: return Fx::Crab;
+    case Dolphin: return Fx::Dolphin;
+    case Gull: return Fx::Gull;
+    case Parrot: return Fx::Parrot;
+    case Pelican: return Fx::Pelican;
+    case PalmsWind: return Fx::PalmsWind;
+    case SeaStar: return Fx::SeaStar;
+    case ShipShoot: return Fx::ShipShoots;
+    case Statues: return Fx::Statues;
+    case Turtle: return Fx::Turtle;
+    case Volcano: return Fx::Volcano;
+    case Whale: return Fx::Whale;
+  }
+  return Fx::Bottle;
+}
 
 /// A creature of the scenery. It does its trick when tapped, and once by itself as it nears the middle of the screen.
 class C_EnvironmentTap : public Behaviour<EnvironmentTapData> {

@@ -21,7 +21,7 @@ constexpr Sorting kOnTheSand{Layer::Background, 0};
 /// The water, with a trail of bubbles along each lane.
 void addWater(Object& root) {
   addDeep(root, {.sand = kSand, .current = kSpeed, .growth = 0.7f});  // short plants leave the bottom lane clear
-  for (const int lane : {-1, 0, 1}) {
+  for (const int lane : kLanes) {
     addStrip(root, "octopus/current", {Layer::Background, 5}, {.y = heightOfLane(lane), .speed = kSpeed});
   }
   Object& distance = addScroller(root, "distance", kLongerThanTheRide, kSpeed / 4);
@@ -120,16 +120,16 @@ SceneRoot& buildLevelOctopus(Object& root) {
   auto course = Link<C_OctopusRocksPool>::later();
   auto& help = root.add<C_OctopusHelp>(
       {.m_animScale = Curve::eased({{0, 0}, {0.5f, 1}, {1, 0}}), .mc_OctopusRocksPool = course}, addHand(root));
-  course.bind(root.add<C_OctopusRocksPool>(
-      {.mc_OctopusHelp = help,
-       .mm_fishesPrefabs = {fishOf("fishClown"), fishOf("fishAngel"), fishOf("fishPuffer"), fishOf("fishGold"),
-                            fishOf("fishParrot"), fishOf("fishRay"), fishOf("fishSardine")},
-       .m_objHousePref = furnishHome,
-       .mh_objLanes = lanes,
-       .mh_objFishLane = lanes.addChild("fishLane"),
-       .mmc_ScrollBg = root.findAll<Scroller>(),
-       .m_SpawPointsNumber = 16,
-       .m_speed = kSpeed}));
+  std::vector<Template<C_OctopusFish>> fishes;
+  for (const char* kind : kFishRigs) fishes.push_back(fishOf(kind));
+  course.bind(root.add<C_OctopusRocksPool>({.mc_OctopusHelp = help,
+                                            .mm_fishesPrefabs = fishes,
+                                            .m_objHousePref = furnishHome,
+                                            .mh_objLanes = lanes,
+                                            .mh_objFishLane = lanes.addChild("fishLane"),
+                                            .mmc_ScrollBg = root.findAll<Scroller>(),
+                                            .m_SpawPointsNumber = 16,
+                                            .m_speed = kSpeed}));
 
   return root.add<C_LevelOctopus>(
       {.mc_OctopusRocksPool = *course, .mc_OctopusBear = addRider(root, *course, help), .mc_OctopusHelp = help});

@@ -1,5 +1,6 @@
 #include "games/helping/drown/level_drown.h"
 
+#include "shell/audio/audio.h"
 #include "shell/audio/sounds.h"
 #include "stage/helping/puffin_bay.h"
 #include "stage/props/controls.h"
@@ -18,17 +19,16 @@ constexpr float kAnimalScale = 1.25f;
 struct Cry {
   PassangerType animal;
   Voice clip;
-  int source;
 };
 
 /// The hub never picks two animals that share a call.
 constexpr std::array<Cry, kPassangerCount> kCries{{
-    {PassangerType::Cat, Voice::Help_CatSheep, 1},
-    {PassangerType::Dog, Voice::Help_DogElephant, 2},
-    {PassangerType::Elephant, Voice::Help_DogElephant, 3},
-    {PassangerType::Mouse, Voice::Help_RabbitMouse, 4},
-    {PassangerType::Rabbit, Voice::Help_RabbitMouse, 5},
-    {PassangerType::Sheep, Voice::Help_CatSheep, 6},
+    {PassangerType::Cat, Voice::Help_CatSheep},
+    {PassangerType::Dog, Voice::Help_DogElephant},
+    {PassangerType::Elephant, Voice::Help_DogElephant},
+    {PassangerType::Mouse, Voice::Help_RabbitMouse},
+    {PassangerType::Rabbit, Voice::Help_RabbitMouse},
+    {PassangerType::Sheep, Voice::Help_CatSheep},
 }};
 static_assert(isInEnumOrder(kCries, &Cry::animal));
 
@@ -48,15 +48,15 @@ C_DrownLifeBuoy& addLifeBuoy(Object& root, Bear& cub, const Link<C_DrownAnimalsP
   auto buoy = Link<C_DrownLifeBuoy>::later();
   auto& trigger = ring.object().add<C_DrownBuoyTrigger>(
       {.mc_DrownLifeBuoy = buoy, .mh_collider = addTrigger(ring.object(), "", Circle{0.08f})});
-  return buoy.bind(
-      paws.add<C_DrownLifeBuoy>({.mh_objRopeTransf = rope,
-                                 .mh_objCirclePointTransf = rope.addChild("ropeEnd", {0, -0.5f}),
-                                 .mh_objCircleSprRend = ring,
-                                 .mh_skelAnimationBear = cub.f_GetSkelAnimation(),
-                                 .mm_circleSprites = {&picture("drown/ring/rest"), &picture("drown/ring/turned")},
-                                 .m_smoothTime = 0.25f,
-                                 .mc_DrownBuoyTrigger = trigger,
-                                 .mc_DrownAnimalsPool = pool}));
+  return buoy.bind(paws.add<C_DrownLifeBuoy>(
+      {.mh_objRopeTransf = rope,
+       .mh_objCirclePointTransf = rope.addChild("ropeEnd", {0, -0.5f}),
+       .mh_objCircleSprRend = ring,
+       .mh_skelAnimationBear = cub.f_GetSkelAnimation(),
+       .mm_circleSprites = std::to_array({&picture("drown/ring/rest"), &picture("drown/ring/turned")}),
+       .m_smoothTime = 0.25f,
+       .mc_DrownBuoyTrigger = trigger,
+       .mc_DrownAnimalsPool = pool}));
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ SceneRoot& buildLevelDrown(Object& root) {
       return animal.add<C_DrownAnimal>(
           {.mh_skelAnimation = animal.add<Skeleton>(rig(rigOf(static_cast<PassangerType>(kind))), Layer::Middle),
            .mh_collider = addTrigger(animal, "", Circle{0.2f, {0, 0.13f}}),
-           .m_audioSourceNumb = kCries[kind].source,
+           .m_audioSourceNumb = voiceOf(static_cast<PassangerType>(kind)),
            .m_audioClipNumb = kCries[kind].clip,
            .mh_objAnimalPoint = buoy.sceneData().mh_objCirclePointTransf,
            .m_drawInRate = 6,

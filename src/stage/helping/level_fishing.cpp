@@ -14,15 +14,9 @@ constexpr float kFishScale = 1.12f;
 constexpr float kNetScale = 1.25f;
 constexpr Vec2 kBag = px(0, 108) * kNetScale;  // below the rope's end
 
-struct FishKind {
-  const char* rig;
-  Range speed;  // units a second: slow enough to be still under the net when it opens
-};
-
-constexpr FishKind kFishKinds[]{{"fishClown", {0.18f, 0.28f}},  {"fishAngel", {0.16f, 0.25f}},
-                                {"fishPuffer", {0.15f, 0.22f}}, {"fishGold", {0.17f, 0.26f}},
-                                {"fishParrot", {0.18f, 0.28f}}, {"fishRay", {0.17f, 0.26f}},
-                                {"fishSardine", {0.22f, 0.3f}}};
+// Units a second, a kind of `kFishRigs` a row: slow enough to be still under the net when it opens.
+constexpr auto kFishSpeeds = rowsOf<Range, kFishRigs.size()>(
+    {{0.18f, 0.28f}, {0.16f, 0.25f}, {0.15f, 0.22f}, {0.17f, 0.26f}, {0.18f, 0.28f}, {0.17f, 0.26f}, {0.22f, 0.3f}});
 
 /// The sea, cut away below the ship.
 void addScenery(Object& root) {
@@ -58,7 +52,7 @@ C_FishingNet& addNet(Object& root, const C_FishingBear& cub, Object& bucket, con
        .mh_objNetTransf = net,
        .mh_objFloatTransf = bob,
        .mh_objBagTransf = net.addChild("bag", kBag),
-       .mm_netSprite = {&picture("fishing/net/open"), &picture("fishing/net/closed")},
+       .mm_netSprite = std::to_array({&picture("fishing/net/open"), &picture("fishing/net/closed")}),
        .mh_objNetSprRend = mesh,
        .mh_collider = addTrigger(net, "net", Circle{0.26f * kNetScale}),
        .mc_FishingStarBucket = star},
@@ -82,15 +76,16 @@ SceneRoot& buildLevelFishing(Object& root) {
   auto& bar = root.add<C_FishingProgressBar>(addProgressBar(root));
 
   std::vector<Template<C_FishingFish>> fishes;
-  for (const FishKind& kind : kFishKinds) {
-    fishes.emplace_back([&kind, pool, &borders, &net](Object& fish) -> C_FishingFish& {
-      return fish.add<C_FishingFish>({.mh_skelAnimation = addRig(fish, kind.rig, Layer::Actors, {.scale = kFishScale}),
-                                      .mh_collider = addTrigger(fish, "fish", Circle{0.16f}),
-                                      .m_speedMin = kind.speed.min,
-                                      .m_speedMax = kind.speed.max,
-                                      .mc_FishingFishesPool = pool,
-                                      .mc_FishingBorders = borders,
-                                      .mc_FishingNet = net});
+  for (size_t kind = 0; kind < kFishRigs.size(); ++kind) {
+    fishes.emplace_back([kind, pool, &borders, &net](Object& fish) -> C_FishingFish& {
+      return fish.add<C_FishingFish>(
+          {.mh_skelAnimation = addRig(fish, kFishRigs[kind], Layer::Actors, {.scale = kFishScale}),
+           .mh_collider = addTrigger(fish, "fish", Circle{0.16f}),
+           .m_speedMin = kFishSpeeds[kind].min,
+           .m_speedMax = kFishSpeeds[kind].max,
+           .mc_FishingFishesPool = pool,
+           .mc_FishingBorders = borders,
+           .mc_FishingNet = net});
     });
   }
   pool.bind(root.addChild("fishes").add<C_FishingFishesPool>({.mc_FishingNet = net,

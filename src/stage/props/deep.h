@@ -13,6 +13,10 @@ struct DeepLook {
   float growth = 1;                 // the scale of the weed, coral and stones
 };
 
+/// The kinds of fish that Fishing and Octopus send, one rig a kind.
+inline constexpr std::array kFishRigs{"fishClown",  "fishAngel", "fishPuffer", "fishGold",
+                                      "fishParrot", "fishRay",   "fishSardine"};
+
 /// Under water: the deep, shafts of light, a far reef, rising bubbles, and the sand with its weed and coral.
 void addDeep(Object& root, const DeepLook& look);
 

@@ -1,3 +1,4 @@
+#include "services/extras/types.h"
 #include "stage/services/cards.h"
 #include "stage/services/plugin_look.h"
 
@@ -6,8 +7,24 @@ namespace {
 
 using plugins::Permission;
 using plugins::ViewParts;
+using Zirk::Extra::EButtonResponse;
 
 constexpr float kAnswerRadius = 0.2f;
+
+/// The plugin answers with a button's place in its dialog, so they come in the order of their answers. Escape, and
+/// what follows it, has no button.
+struct AnswerButton {
+  EButtonResponse answer;
+  const char* name;
+  const char* picture;
+};
+
+constexpr std::array<AnswerButton, indexOf(EButtonResponse::_ESC)> kAnswerButtons{{
+    {EButtonResponse::_YES, "dialogYes", "dialog/answer/yes"},
+    {EButtonResponse::_NO, "dialogNo", "dialog/answer/no"},
+    {EButtonResponse::_LAITER, "dialogLater", "dialog/answer/later"},
+}};
+static_assert(isInEnumOrder(kAnswerButtons, &AnswerButton::answer));
 
 /// Dims the game, and gives the object that holds the dialog.
 Object& addDialog(Object& root, Vec2 at) {
@@ -17,13 +34,12 @@ Object& addDialog(Object& root, Vec2 at) {
 
 /// The first `count` of tick, cross and clock, in a row along the card's lower edge.
 std::vector<Object*> addAnswers(Object& dialog, size_t count, float y) {
-  constexpr std::array kNames{"dialogYes", "dialogNo", "dialogLater"};
-  constexpr std::array kPictures{"dialog/answer/yes", "dialog/answer/no", "dialog/answer/later"};
   constexpr float kSpacing = 0.66f;
   std::vector<Object*> buttons;
   for (size_t i = 0; i < count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kSpacing;
-    buttons.push_back(&addRoundButton(dialog, kNames.at(i), kPictures.at(i), {x, y}, kAnswerRadius));
+    const AnswerButton& answer = kAnswerButtons.at(i);
+    buttons.push_back(&addRoundButton(dialog, answer.name, answer.picture, {x, y}, kAnswerRadius));
   }
   return buttons;
 }
@@ -54,7 +70,8 @@ ViewParts buildRate(Object& root) {
   addRig(dialog, "cub", kDialogSorting, {.at = {0, 0.28f}, .scale = 1.15f});  // he looks over the card
   addCard(dialog, {2.2f, 0.96f}, kDialogSorting);
   addLabel(dialog, "message", "How do you like the game?", kDialogSorting, {.at = {0, 0.28f}});
-  std::vector buttons{&addRoundButton(dialog, "dialogLater", "dialog/answer/later", {0, -0.5f}, kAnswerRadius)};
+  const AnswerButton& later = kAnswerButtons.at(indexOf(EButtonResponse::_LAITER));
+  std::vector buttons{&addRoundButton(dialog, later.name, later.picture, {0, -0.5f}, kAnswerRadius)};
   for (int stars = 1; stars <= kStars; ++stars) {
     const std::string name = "star" + std::to_string(stars);
     const Vec2 at{static_cast<float>(stars - (kStars + 1) / 2) * kSpacing, -0.04f};

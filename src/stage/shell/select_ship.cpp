@@ -78,7 +78,8 @@ SceneRoot& buildSelectShip(Object& root) {
 
   auto pool = Link<C_SelectShipShipsPool>::later();
   auto& arrows = root.add<C_SelectShipsArrows>(
-      {.mmh_objArrow = {&addArrow(root, -1, pool), &addArrow(root, 1, pool)}, .mc_SelectShipsPool = pool});
+      {.mmh_objArrow = std::to_array({&addArrow(root, -1, pool), &addArrow(root, 1, pool)}),
+       .mc_SelectShipsPool = pool});
   auto& ships =
       pool.bind(row.add<C_SelectShipShipsPool>({.mc_SelectShipsArrows = arrows, .m_shipsNumber = kShipCount}));
   return root.add<C_SelectShip>({.mc_SelectShipShipsPool = ships, .mc_SelectShipsArrows = arrows});

@@ -34,10 +34,10 @@ SceneRoot& buildTalkFishing(Object& root) {
   auto& cub = root.add<C_TalkFishingBear>(SpeakerData{fleet.cub.f_GetSkelAnimation(), &promise.pulse});
   auto& panda = root.add<C_TalkFishingPanda>(
       withCloud(jetty.panda, jetty.panda.object(), {.at = px(135, -262), .angle = -24}, "fishing/bucketFull"));
-  auto& script =
-      root.add<C_TalkFishingPlayer>({.mm_bucketSpr = {&picture("fishing/bucketEmpty"), &picture("fishing/bucketFull")},
-                                     .mh_objBucketSprRend = jetty.bucket},
-                                    FramingScriptData{ships}, ScriptData{cub, panda, fleet.box});
+  auto& script = root.add<C_TalkFishingPlayer>(
+      {.mm_bucketSpr = std::to_array({&picture("fishing/bucketEmpty"), &picture("fishing/bucketFull")}),
+       .mh_objBucketSprRend = jetty.bucket},
+      FramingScriptData{ships}, ScriptData{cub, panda, fleet.box});
   return root.add<C_TalkFishing>({.mc_Player = script, .mc_ShipsPool = &ships});
 }
 

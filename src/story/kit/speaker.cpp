@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 constexpr float kCloudRate = 2;
-constexpr int kOtherVoice = 1;
 
 }  // namespace
 

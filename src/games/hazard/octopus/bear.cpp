@@ -14,7 +14,7 @@ Vec3 placeIn(const LaneHeights& lanes, int lane) { return {kRiderX, lanes.of(lan
 }  // namespace
 
 void C_OctopusBear::f_ResetLevel() {
-  object().setPosition(placeIn(m_riderLanes, 0));
+  object().setPosition(placeIn(m_riderLanes, kMiddleLane));
   m_bubblesTimer = 0;
   swim();
 }

@@ -4,7 +4,10 @@
 
 namespace game {
 
-// A lane is 1 at the top, 0 in the middle and -1 at the bottom.
+inline constexpr int kBottomLane = -1;
+inline constexpr int kMiddleLane = 0;
+inline constexpr int kTopLane = 1;
+inline constexpr std::array kLanes{kBottomLane, kMiddleLane, kTopLane};
 
 /// The world y of something in each lane.
 struct LaneHeights {
@@ -12,7 +15,9 @@ struct LaneHeights {
   float m_middleLane;
   float m_bottomLane;
 
-  constexpr float of(int lane) const { return lane > 0 ? m_topLane : lane < 0 ? m_bottomLane : m_middleLane; }
+  constexpr float of(int lane) const {
+    return lane == kTopLane ? m_topLane : lane == kBottomLane ? m_bottomLane : m_middleLane;
+  }
 };
 
 /// The world y at which a lane's fish swim.
@@ -20,8 +25,8 @@ constexpr float heightOfLane(int lane) { return LaneHeights{0.5f, 0, -0.5f}.of(l
 
 /// The lane that world `y` lies in; the outer two reach to the screen's edge.
 constexpr int laneAt(float y) {
-  constexpr float kBorder = heightOfLane(1) / 2;
-  return y >= kBorder ? 1 : y <= -kBorder ? -1 : 0;
+  constexpr float kBorder = heightOfLane(kTopLane) / 2;
+  return y >= kBorder ? kTopLane : y <= -kBorder ? kBottomLane : kMiddleLane;
 }
 
 }  // namespace game

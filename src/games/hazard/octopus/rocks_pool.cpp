@@ -38,8 +38,8 @@ void C_OctopusRocksPool::f_StartLevel() {
 void C_OctopusRocksPool::f_FillPool() {
   std::vector<int> usedKinds;
   std::vector<int> freeLanes;
-  for (int pair = 0, lane = 0; pair < m_SpawPointsNumber; ++pair) {
-    while (pair > 0 && lane == freeLanes.back()) lane = random().integer(-1, 2);
+  for (int pair = 0, lane = kMiddleLane; pair < m_SpawPointsNumber; ++pair) {
+    while (pair > 0 && lane == freeLanes.back()) lane = random().integer(kBottomLane, kTopLane + 1);
     f_InstantiateFishes(usedKinds, pair, lane);
     freeLanes.push_back(lane);
   }
@@ -66,8 +66,8 @@ void C_OctopusRocksPool::f_InstantiateFishes(std::vector<int>& _usedKinds, int _
 }
 
 float C_OctopusRocksPool::f_GetPositionY(int _freeLane, int _fish) {
-  const int outerLane = _fish == 0 ? -1 : 1;
-  return heightOfLane(outerLane == _freeLane ? 0 : outerLane);
+  const int outerLane = _fish == 0 ? kBottomLane : kTopLane;
+  return heightOfLane(outerLane == _freeLane ? kMiddleLane : outerLane);
 }
 
 void C_OctopusRocksPool::placeHouse() {

@@ -13,7 +13,6 @@ constexpr auto kAtHouse =
 constexpr float kScaleAtHouse = 0.8f;
 constexpr float kCloudRate = 2;
 constexpr float kCloudDelay = 2;  // seconds
-constexpr int kVoiceSource = 1;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ Routine C_VillagePassanger::goToHouse(Object& housePoint) {
   m_isOnBoard = true;
   co_await hop(object().position(), housePoint.position(), kScaleAtHouse);
   object().setParent(housePoint);
-  C_Audio::f_PlayVCSecondary(Voice::ThanksLost, kVoiceSource, false);
+  C_Audio::f_PlayVCSecondary(Voice::ThanksLost, kOtherVoice, false);
   co_await f_GetSkelAnimation().play("thanks");
   C_GameScenes::f_GetLevelVillage().f_EndLevel();
 }

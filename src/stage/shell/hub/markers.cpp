@@ -116,7 +116,7 @@ SeaMarker& addFishing(Object& marker) {
   // The marker always shows the second bucket, and it is the empty one that tells the trouble.
   return fishing.add<C_SeaFishing>(
       {.mh_objBucketSprRend = addBlankSprite(fishing, "bucket", kBeforeFigure, {.at = {-0.2f, -0.43f}, .scale = 0.7f}),
-       .mm_bucketSprites = {&picture("fishing/bucketFull"), &picture("fishing/bucketEmpty")}});
+       .mm_bucketSprites = std::to_array({&picture("fishing/bucketFull"), &picture("fishing/bucketEmpty")})});
 }
 
 SeaMarker& addCollect(Object& marker) {
