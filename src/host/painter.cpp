@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace host {
 namespace {
@@ -21,6 +24,48 @@ bool isUpright(const Painter::Corners& pixels) {
   constexpr float kPixel = 1;
   return std::abs(pixels[0].y - pixels[1].y) <= kPixel && std::abs(pixels[3].y - pixels[2].y) <= kPixel &&
          std::abs(pixels[0].x - pixels[3].x) <= kPixel && std::abs(pixels[1].x - pixels[2].x) <= kPixel;
+}
+
+/// The part of a quad that lies within `room`, as the fractions of its sides from its first corner that bound it; none
+/// where it misses `room`. A quad is a parallelogram, so each point of it is its first corner and a share of each side.
+std::optional<engine::Rect> partWithin(const Painter::Corners& pixels, const engine::Rect& room) {
+  const glm::mat2 sides{pixels[1] - pixels[0], pixels[3] - pixels[0]};
+  constexpr engine::Rect kWhole{{0, 0}, {1, 1}};
+  if (std::abs(glm::determinant(sides)) < 1) return kWhole;  // less than a pixel's area, which costs nothing
+  const glm::mat2 toShares = glm::inverse(sides);
+  engine::Rect shares{Vec2{INFINITY}, Vec2{-INFINITY}};
+  for (const Vec2 corner : {room.min, room.max, Vec2{room.min.x, room.max.y}, Vec2{room.max.x, room.min.y}}) {
+    const Vec2 share = toShares * (corner - pixels[0]);
+    shares = {glm::min(shares.min, share), glm::max(shares.max, share)};
+  }
+  const engine::Rect part{glm::max(shares.min, kWhole.min), glm::min(shares.max, kWhole.max)};
+  if (part.min.x >= part.max.x || part.min.y >= part.max.y) return std::nullopt;
+  return part;
+}
+
+/// The corners of a part of a quad, by the fractions of its sides that bound it.
+Painter::Corners cornersOf(const Painter::Corners& pixels, const engine::Rect& part) {
+  const auto at = [&pixels](Vec2 share) {
+    return glm::mix(glm::mix(pixels[0], pixels[1], share.x), glm::mix(pixels[3], pixels[2], share.x), share.y);
+  };
+  return {at(part.min), at({part.max.x, part.min.y}), at(part.max), at({part.min.x, part.max.y})};
+}
+
+/// The texels of a part of a quad, at least one along each side where the quad has that many: cut from a picture
+/// stretched far, a part may span less than one, and SDL's software renderer fills a span of none with the plain tint.
+engine::Rect texelsOf(const engine::Rect& uv, const engine::Rect& part, Vec2 texel) {
+  engine::Rect texels{glm::mix(uv.min, uv.max, part.min), glm::mix(uv.min, uv.max, part.max)};
+  for (int axis = 0; axis < 2; ++axis) {
+    const float low = std::min(uv.min[axis], uv.max[axis]), high = std::max(uv.min[axis], uv.max[axis]);
+    float& from = texels.min[axis];
+    float& to = texels.max[axis];
+    if (std::abs(to - from) >= texel[axis] || high - low < texel[axis]) continue;
+    const float middle = std::clamp((from + to) / 2, low + texel[axis] / 2, high - texel[axis] / 2);
+    const float half = std::copysign(texel[axis] / 2, uv.max[axis] - uv.min[axis]);
+    from = middle - half;
+    to = middle + half;
+  }
+  return texels;
 }
 
 /// Such a quad made exactly upright, on whole pixels.
@@ -91,14 +136,26 @@ void Painter::addQuad(const engine::DrawList::Quad& quad, Vec2 viewportSize) {
   const SDL_Color color = toBytes(quad.color, textures_.isPremultiplied());
   if (!snapsToPixels_) return addPieces(pixels, uv, color, {1, 1});
 
-  // SDL's software renderer copies an upright rectangle as OpenGL draws it, but its triangles of more than some
-  // 100,000 pixels take texels from the wrong place, and larger ones crash it. So a quad that is upright to within a
-  // pixel is drawn upright, and any other is cut into pieces small enough.
-  if (isUpright(pixels)) return addPieces(upright(pixels), uv, color, {1, 1});
+  // SDL's software renderer takes time and memory for the whole of what it is handed, however little of it shows. So
+  // of a quad that reaches far beyond the view only the part near it is drawn, and a frame costs what the screen
+  // shows, however large a picture is. Near, so that the cut, and the rounding of its texels, lies out of sight.
+  const engine::Rect nearView{-viewportSize, 2.0f * viewportSize};
+  const std::optional<engine::Rect> part = partWithin(pixels, nearView);
+  if (!part) return;
+  const Corners shown = cornersOf(pixels, *part);
+  const engine::Rect shownUv = texelsOf(uv, *part, 1.0f / pageSizes_.at(static_cast<size_t>(quad.page)));
+
+  // That renderer copies an upright rectangle as OpenGL draws it, but its triangles of more than some 100,000 pixels
+  // take texels from the wrong place, and larger ones crash it. So a quad that is upright to within a pixel is drawn
+  // upright, and any other is cut into pieces small enough.
+  if (isUpright(shown)) return addPieces(upright(shown), shownUv, color, {1, 1});
   constexpr float kLargestPiece = 192;  // pixels a side
-  const Vec2 sides{std::max(glm::distance(pixels[0], pixels[1]), glm::distance(pixels[3], pixels[2])),
-                   std::max(glm::distance(pixels[0], pixels[3]), glm::distance(pixels[1], pixels[2]))};
-  addPieces(pixels, uv, color, glm::max(glm::ivec2{1}, glm::ivec2(glm::ceil(sides / kLargestPiece))));
+  const Vec2 sides{std::max(glm::distance(shown[0], shown[1]), glm::distance(shown[3], shown[2])),
+                   std::max(glm::distance(shown[0], shown[3]), glm::distance(shown[1], shown[2]))};
+  // A part of a quad that is barely more than a line may still reach far; it needs no more pieces than one across.
+  const float mostPieces = std::ceil(glm::length(nearView.size()) / kLargestPiece);
+  addPieces(shown, shownUv, color,
+            glm::clamp(glm::ivec2(glm::ceil(sides / kLargestPiece)), 1, static_cast<int>(mostPieces)));
 }
 
 void Painter::addPieces(const Corners& pixels, const engine::Rect& uv, SDL_Color color, glm::ivec2 pieces) {

@@ -2,12 +2,16 @@
 
 #include <SDL_image.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/sdl.h"
 #include "shell/scene_table.h"
 #include "support/process.h"
 
 namespace tests {
 namespace {
+
+using nlohmann::json;
 
 /// How far two pictures of one size are apart, by the largest difference of a channel at each pixel (0 to 255).
 struct Difference {
@@ -99,6 +103,38 @@ TEST(SoftwareDrawing, NoScreenSizeCrashesIt) {
                        "wait 1\nshot " + shot + "\nplay 6\nshot " + shot + "\n");
       EXPECT_EQ(playtest.exitCode(), 0) << scene << " at " << size << ": " << playtest.err();
     }
+  }
+}
+
+// The index takes a picture of up to 10,000 units a side, far larger than a screen, and the fallback draws it as OpenGL
+// does, at a cost that the screen bounds, not the picture: the cat's head turns as it cries in the water, and the
+// current of the Octopus game is upright. Within the room of 4 GB, where it once ran out of memory.
+TEST(SoftwareDrawing, APictureAsLargeAsTheIndexAllowsIsDrawnAsOpenGlDrawsIt) {
+  const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
+  const struct {
+    const char* scene;
+    const char* picture;
+    json bounds;
+  } cases[]{{"levelDrown", "@cat/head", {-1000, -1000, 1000, 1000}},
+            {"levelDrown", "@cat/head", {-1e4, -1e4, 1e4, 1e4}},
+            {"levelOctopus", "octopus/current", {-1e4, -0.052, 1e4, 0.052}}};
+  for (const auto& [scene, picture, bounds] : cases) {
+    SCOPED_TRACE(std::string(picture) + " at " + bounds.dump() + " in " + scene);
+    json large = index;
+    large["pictures"][picture]["bounds"] = bounds;
+    const TempFolder copy;
+    copyGameWith(copy, "playtest", std::string(Art::kIndexFile), large.dump());
+    for (const std::string renderer : {"opengl", "software"}) {
+      const std::vector<std::string> room =
+          renderer == "software" ? std::vector<std::string>{"prlimit", "--as=4000000000"} : std::vector<std::string>{};
+      std::vector<std::string> command{"env", "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=" + renderer};
+      command.insert(command.end(), room.begin(), room.end());
+      command.insert(command.end(), {copy.path() + "/playtest", "--scene", scene});
+      Process playtest(command, "play 3\nshot " + copy.path() + "/" + renderer + ".png\n");
+      ASSERT_EQ(playtest.exitCode(), 0) << renderer << ": " << playtest.err();
+    }
+    const Difference apart = differenceOf(copy.path() + "/opengl.png", copy.path() + "/software.png");
+    EXPECT_LT(apart.farShare, 0.03);
   }
 }
 
