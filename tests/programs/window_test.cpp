@@ -41,6 +41,8 @@ bool isNear(unsigned long a, unsigned long b) {
 class RealWindow : public testing::Test {
  protected:
   static constexpr int kWidth = 480, kHeight = 360;
+  /// A size that asks for none, so that the game chooses.
+  static constexpr glm::ivec2 kUnasked{0, 0};
 
   RealWindow() : RealWindow({1280, 720}) {}
   /// On a display of a screen of that size, with no window manager.
@@ -71,9 +73,8 @@ class RealWindow : public testing::Test {
                                      "--scene",
                                      scene,
                                      "--data-dir",
-                                     data.path(),
-                                     "--size",
-                                     sizeOption(size)};
+                                     data.path()};
+    if (size != kUnasked) command.insert(command.end(), {"--size", sizeOption(size)});
     command.insert(command.end(), options.begin(), options.end());
     game.emplace(command);
   }
@@ -82,12 +83,13 @@ class RealWindow : public testing::Test {
   void open(const std::string& scene, const std::string& environment = "SDL_AUDIODRIVER=none",
             glm::ivec2 size = {kWidth, kHeight}, const std::vector<std::string>& options = {}) {
     ASSERT_NO_FATAL_FAILURE(start(scene, environment, size, programPath("cub-ahoy"), options));
-    twin.emplace(app::Options{.width = size_.x, .height = size_.y, .scene = scene});
     // Only once it is shown: the game names it before that.
     const std::string search = "search --onlyvisible --name Ahoy";
     ASSERT_TRUE(eventually([&] { return !xdotool(search).empty() || !game->isRunning(); }));
     ASSERT_TRUE(game->isRunning()) << game->err();
     window_ = std::to_string(std::stoul(xdotool(search)));
+    if (size_ == kUnasked) size_ = this->size();
+    twin.emplace(app::Options{.width = size_.x, .height = size_.y, .scene = scene});
   }
 
   std::string xdotool(const std::string& words) {
@@ -99,10 +101,12 @@ class RealWindow : public testing::Test {
     return tool.out();
   }
 
-  std::string moveTo(Vec2 at) const {
-    const glm::ivec2 pixel = pixelAt(at);
+  std::string moveTo(Vec2 at) const { return moveTo(pixelAt(at)); }
+  std::string moveTo(glm::ivec2 pixel) const {
     return " mousemove --window " + window_ + " " + std::to_string(pixel.x) + " " + std::to_string(pixel.y);
   }
+  /// Destroys the window, as another program may.
+  void destroy() { xdotool("windowclose " + window_); }
 
   /// To a wider shape, so that the view gets bars at its sides.
   void resize(glm::ivec2 size) {
@@ -118,15 +122,18 @@ class RealWindow : public testing::Test {
     glm::ivec2 min, max;
     bool operator==(const Geometry&) const = default;
   };
-  Geometry geometry() {
-    std::istringstream words(xdotool("getwindowgeometry --shell " + window_));
+  /// From the display itself: under a window manager's frame, xdotool counts the frame's offset twice.
+  Geometry geometry() const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()), XCloseDisplay);
+    XWindowAttributes attributes{};
+    Window child = 0;
     Geometry geometry{};
-    for (std::string line; words >> line;) {
-      if (line.starts_with("X=")) geometry.min.x = std::stoi(line.substr(2));
-      if (line.starts_with("Y=")) geometry.min.y = std::stoi(line.substr(2));
-      if (line.starts_with("WIDTH=")) geometry.max.x = std::stoi(line.substr(6));
-      if (line.starts_with("HEIGHT=")) geometry.max.y = std::stoi(line.substr(7));
+    if (!XGetWindowAttributes(display.get(), std::stoul(window_), &attributes) ||
+        !XTranslateCoordinates(display.get(), std::stoul(window_), DefaultRootWindow(display.get()), 0, 0,
+                               &geometry.min.x, &geometry.min.y, &child)) {
+      return {};
     }
+    geometry.max = {attributes.width, attributes.height};
     return geometry;
   }
   /// A pixel of the window at a point of the world, as the window is now.
@@ -135,6 +142,14 @@ class RealWindow : public testing::Test {
   }
   /// Whether a window manager has taken charge of the display, once it has started.
   bool isManaged() const { return property(std::nullopt, "_NET_SUPPORTING_WM_CHECK").size() == 1; }
+  /// Starts a window manager, and waits until it has taken charge.
+  void manage() {
+    manager_.emplace(std::vector<std::string>{"env", "DISPLAY=" + display(), "openbox"});
+    ASSERT_TRUE(eventually([&] { return isManaged() || !manager_->isRunning(); }));
+    ASSERT_TRUE(manager_->isRunning()) << manager_->err();
+  }
+  /// What a window manager's frame adds to each side of the window, as left, right, top and bottom; none without it.
+  std::vector<unsigned long> frame() const { return property(std::stoul(window_), "_NET_FRAME_EXTENTS"); }
 
   /// The colour of a pixel of the window, 0xRRGGBB.
   unsigned long pixel(glm::ivec2 at) const {
@@ -187,6 +202,7 @@ class RealWindow : public testing::Test {
   }
 
   Process server_;
+  std::optional<Process> manager_;
   glm::ivec2 screen_;
   std::string display_;
   std::string window_;
@@ -310,49 +326,157 @@ TEST_F(RealWindow, AnIconThatIsDamagedOrLargerThanADesktopTakesIsOneWarningAndTh
   }
 }
 
-/// A full HD screen, as a kiosk has it, that the game may have to itself.
-class FullHdScreen : public RealWindow {
+struct FullScreenCase {
+  glm::ivec2 screen;
+  /// Where the game is drawn on it: the whole screen, or on a screen wider or taller than the game draws, a part of
+  /// it of the game's own shape as large as it draws, in the middle.
+  glm::ivec2 drawnAt, drawn;
+  bool isManaged;
+};
+
+/// A screen that the game may have to itself, as a kiosk has it.
+class FullScreen : public RealWindow, public testing::WithParamInterface<FullScreenCase> {
  protected:
-  static constexpr glm::ivec2 kScreen{1920, 1080};
+  FullScreen() : RealWindow(GetParam().screen) {}
+};
 
-  FullHdScreen() : RealWindow(kScreen) {}
+// Full screen covers the screen, where no window manager is there to make it, and on screens wider than the game draws
+// (8192 pixels): with the whole game at its corners, the Back button, the lever, the sky and the sea, as OpenGL draws
+// them without a window, and black about it. It goes on moving, and answers a tap on Back.
+TEST_P(FullScreen, CoversTheScreenWithTheWholeGameAndPlaysOn) {
+  const auto [screen, drawnAt, drawn, isManaged] = GetParam();
+  if (isManaged) {
+    ASSERT_NO_FATAL_FAILURE(manage());
+  }
+  constexpr double kFadedIn = 2;  // seconds
+  const host::Owned<SDL_Surface> shot = shotOf("levelSea", drawn, kFadedIn);
+  ASSERT_TRUE(shot);
+  ASSERT_NO_FATAL_FAILURE(open("levelSea", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, {"--fullscreen"}));
+  EXPECT_TRUE(eventually([&] {
+    return geometry() == Geometry{{0, 0}, screen};
+  })) << sizeOption(geometry().max)
+      << " at " << sizeOption(geometry().min);
 
-  /// Opens the hub in full screen, whatever size is asked for, and expects it to cover the screen with the whole game:
-  /// at its corners, the Back button, the lever, the sky and the sea, as OpenGL draws them without a window.
-  void expectTheWholeGameOnTheWholeScreen() {
-    constexpr double kFadedIn = 2;  // seconds
-    const host::Owned<SDL_Surface> drawn = shotOf("levelSea", kScreen, kFadedIn);
-    ASSERT_TRUE(drawn);
-    ASSERT_NO_FATAL_FAILURE(open("levelSea", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, {"--fullscreen"}));
-    EXPECT_TRUE(eventually([this] {
-      return geometry() == Geometry{{0, 0}, kScreen};
-    })) << sizeOption(geometry().max)
-        << " at " << sizeOption(geometry().min);
-    constexpr int kInside = 8;  // pixels from the edge
-    const glm::ivec2 corners[]{pixelAt(twin->object("buttonBack").position()),
-                               pixelAt(twin->object("leverKnob").position()),
-                               {kScreen.x - kInside, kInside},
-                               {kScreen.x - kInside, kScreen.y - kInside}};
-    for (const glm::ivec2 at : corners) {
-      EXPECT_TRUE(eventually([&] { return isNear(pixel(at), pixelOf(*drawn, at)); }))
-          << std::hex << pixel(at) << " at " << std::dec << sizeOption(at) << " where OpenGL draws " << std::hex
-          << pixelOf(*drawn, at);
-    }
+  const auto inShot = [drawn](Vec2 at) -> glm::ivec2 {
+    return Vec2(drawn) / 2.0f + at * Vec2{1, -1} * static_cast<float>(drawn.y) / 2.0f;
+  };
+  constexpr int kInside = 8;  // pixels from the edge
+  const glm::ivec2 corners[]{inShot(twin->object("buttonBack").position()),
+                             inShot(twin->object("leverKnob").position()),
+                             {drawn.x - kInside, kInside},
+                             {drawn.x - kInside, drawn.y - kInside}};
+  for (const glm::ivec2 at : corners) {
+    EXPECT_TRUE(eventually([&] { return isNear(pixel(drawnAt + at), pixelOf(*shot, at)); }))
+        << std::hex << pixel(drawnAt + at) << " at " << std::dec << sizeOption(drawnAt + at) << " where OpenGL draws "
+        << std::hex << pixelOf(*shot, at);
+  }
+  constexpr unsigned long kBlack = 0;
+  if (drawnAt.x > 0) {
+    EXPECT_EQ(pixel({drawnAt.x / 2, screen.y / 2}), kBlack) << "the bar to the left";
+  }
+  if (drawnAt.y > 0) {
+    EXPECT_EQ(pixel({screen.x / 2, 0}), kBlack) << "the bar at the top";
+  }
+
+  EXPECT_TRUE(eventually([&] {
+    xdotool(moveTo(drawnAt + inShot(twin->object("buttonBack").position())) + " click 1");
+    return isCovered();
+  })) << "the screen covers as the hub is left";
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+// The game draws at most 8192 pixels a side, of the screen's own shape where that lies within 4:3 to 21:9.
+constexpr FullScreenCase kFullScreens[]{
+    {.screen = {1920, 1080}, .drawnAt = {0, 0}, .drawn = {1920, 1080}, .isManaged = false},
+    {.screen = {1920, 1080}, .drawnAt = {0, 0}, .drawn = {1920, 1080}, .isManaged = true},
+    {.screen = {8192, 3600}, .drawnAt = {0, 0}, .drawn = {8192, 3600}, .isManaged = false},
+    {.screen = {8192, 3600}, .drawnAt = {0, 0}, .drawn = {8192, 3600}, .isManaged = true},
+    {.screen = {8200, 3600}, .drawnAt = {4, 2}, .drawn = {8192, 3596}, .isManaged = false},
+    {.screen = {8200, 3600}, .drawnAt = {4, 2}, .drawn = {8192, 3596}, .isManaged = true},
+};
+INSTANTIATE_TEST_SUITE_P(Screens, FullScreen, testing::ValuesIn(kFullScreens),
+                         [](const testing::TestParamInfo<FullScreenCase>& info) {
+                           return sizeOption(info.param.screen) + (info.param.isManaged ? "Managed" : "Bare");
+                         });
+
+struct SmallScreenCase {
+  glm::ivec2 screen;
+  bool isManaged;
+};
+
+/// A screen smaller than the game's usual window, as a netbook or an old monitor has.
+class SmallScreen : public RealWindow, public testing::WithParamInterface<SmallScreenCase> {
+ protected:
+  SmallScreen() : RealWindow(GetParam().screen) {}
+};
+
+// With no size asked for, the window is the largest 16:9 that the screen has room for, frame and all, in its middle.
+TEST_P(SmallScreen, AWindowWithNoSizeAskedForFitsItInTheMiddle) {
+  const auto [screen, isManaged] = GetParam();
+  if (isManaged) {
+    ASSERT_NO_FATAL_FAILURE(manage());
+  }
+  ASSERT_NO_FATAL_FAILURE(open("levelSea", "SDL_AUDIODRIVER=none", kUnasked));
+  const auto fits = [&, screen] {
+    const std::vector<unsigned long> sides = isManaged ? frame() : std::vector<unsigned long>(4, 0);
+    if (sides.size() != 4) return false;
+    const glm::ivec2 before{sides[0], sides[2]};  // left and top
+    const glm::ivec2 room = screen - before - glm::ivec2{sides[1], sides[3]};
+    const glm::ivec2 expected = glm::ivec2(Vec2{16, 9} * std::min(room.x / 16.0f, room.y / 9.0f));
+    const Geometry shown = geometry();
+    return glm::all(glm::lessThanEqual(glm::abs(shown.max - expected), glm::ivec2{1})) &&
+           glm::all(glm::lessThanEqual(glm::abs(shown.min - before - (room - shown.max) / 2), glm::ivec2{1}));
+  };
+  EXPECT_TRUE(eventually(fits)) << sizeOption(geometry().max) << " at " << sizeOption(geometry().min);
+  close();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
+}
+
+constexpr SmallScreenCase kSmallScreens[]{{{1024, 600}, false}, {{1024, 600}, true}, {{1024, 768}, false},
+                                          {{1024, 768}, true},  {{800, 600}, false}, {{800, 600}, true}};
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen, testing::ValuesIn(kSmallScreens),
+                         [](const testing::TestParamInfo<SmallScreenCase>& info) {
+                           return sizeOption(info.param.screen) + (info.param.isManaged ? "Managed" : "Bare");
+                         });
+
+TEST_F(RealWindow, ASizeAskedForStaysAsAskedAndNoSizeIsTheUsualOneWhereThereIsRoom) {
+  for (const glm::ivec2 size : {glm::ivec2{1600, 900}, kUnasked}) {
+    ASSERT_NO_FATAL_FAILURE(open("mainMenu", "SDL_AUDIODRIVER=none", size));
+    EXPECT_TRUE(eventually([&] {
+      return this->size() == (size == kUnasked ? glm::ivec2{1280, 720} : size);
+    })) << sizeOption(this->size());
     close();
     EXPECT_EQ(game->exitCode(), 0) << game->err();
   }
+}
+
+struct DestroyedCase {
+  bool isManaged;
+  bool isFullScreen;
 };
 
-TEST_F(FullHdScreen, FullScreenCoversItWhereNoWindowManagerRuns) {
-  ASSERT_NO_FATAL_FAILURE(expectTheWholeGameOnTheWholeScreen());
+class DestroyedWindow : public RealWindow, public testing::WithParamInterface<DestroyedCase> {};
+
+// As a session manager may destroy it: the game ends as it does when the window is closed.
+TEST_P(DestroyedWindow, EndsTheGameAsAClose) {
+  const auto [isManaged, isFullScreen] = GetParam();
+  if (isManaged) {
+    ASSERT_NO_FATAL_FAILURE(manage());
+  }
+  const std::vector<std::string> options =
+      isFullScreen ? std::vector<std::string>{"--fullscreen"} : std::vector<std::string>{};
+  ASSERT_NO_FATAL_FAILURE(open("mainMenu", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, options));
+  destroy();
+  EXPECT_EQ(game->exitCode(), 0) << game->err();
 }
 
-TEST_F(FullHdScreen, FullScreenCoversItUnderAWindowManager) {
-  Process manager({"env", "DISPLAY=" + display(), "openbox"});
-  ASSERT_TRUE(eventually([&] { return isManaged() || !manager.isRunning(); }));
-  ASSERT_TRUE(manager.isRunning()) << manager.err();
-  ASSERT_NO_FATAL_FAILURE(expectTheWholeGameOnTheWholeScreen());
-}
+constexpr DestroyedCase kDestroyed[]{{false, false}, {false, true}, {true, false}, {true, true}};
+INSTANTIATE_TEST_SUITE_P(Windows, DestroyedWindow, testing::ValuesIn(kDestroyed),
+                         [](const testing::TestParamInfo<DestroyedCase>& info) {
+                           return std::string(info.param.isManaged ? "Managed" : "Bare") +
+                                  (info.param.isFullScreen ? "FullScreen" : "Windowed");
+                         });
 
 TEST_F(RealWindow, TheNullVideoDriverIsOneLineAndAnExit) {
   ASSERT_NO_FATAL_FAILURE(start("mainMenu", "SDL_VIDEODRIVER=dummy"));
