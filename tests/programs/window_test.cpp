@@ -394,6 +394,8 @@ constexpr FullScreenCase kFullScreens[]{
     {.screen = {8192, 3600}, .drawnAt = {0, 0}, .drawn = {8192, 3600}, .isManaged = true},
     {.screen = {8200, 3600}, .drawnAt = {4, 2}, .drawn = {8192, 3596}, .isManaged = false},
     {.screen = {8200, 3600}, .drawnAt = {4, 2}, .drawn = {8192, 3596}, .isManaged = true},
+    {.screen = {10240, 2160}, .drawnAt = {2600, 0}, .drawn = {5040, 2160}, .isManaged = false},
+    {.screen = {10240, 2160}, .drawnAt = {2600, 0}, .drawn = {5040, 2160}, .isManaged = true},
 };
 INSTANTIATE_TEST_SUITE_P(Screens, FullScreen, testing::ValuesIn(kFullScreens),
                          [](const testing::TestParamInfo<FullScreenCase>& info) {
