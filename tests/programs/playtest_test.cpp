@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "support/pictures.h"
 #include "support/process.h"
 
 namespace tests {
@@ -280,6 +281,41 @@ TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
     copyGameWith(copy, "playtest", std::string(Art::kIndexFile), damaged.dump());
     expectOneLineNaming("art.json is missing or damaged", {copy.path() + "/playtest", "--scene", "selectShip"},
                         "shot " + copy.path() + "/a.png\n");
+  }
+}
+
+// The index takes a picture of up to 10,000 units a side, far larger than a screen, and the fallback draws it as OpenGL
+// does, at a cost that the screen bounds, not the picture: the cat's head turns as it cries in the water, and the
+// current of the Octopus game is upright. Within the room of 4 GB, where it once ran out of memory.
+TEST(BadInput, APictureAsLargeAsTheIndexAllowsIsDrawnOnTheFallbackAsOpenGlDrawsIt) {
+  const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
+  const struct {
+    const char* scene;
+    const char* picture;
+    json bounds;
+  } cases[]{{"levelDrown", "@cat/head", {-1000, -1000, 1000, 1000}},
+            {"levelDrown", "@cat/head", {-1e4, -1e4, 1e4, 1e4}},
+            {"levelOctopus", "octopus/current", {-1e4, -0.052, 1e4, 0.052}}};
+  for (const auto& [scene, picture, bounds] : cases) {
+    SCOPED_TRACE(std::string(picture) + " at " + bounds.dump() + " in " + scene);
+    json large = index;
+    large["pictures"][picture]["bounds"] = bounds;
+    const TempFolder copy;
+    copyGameWith(copy, "playtest", std::string(Art::kIndexFile), large.dump());
+    bool isDrawn = true;
+    for (const std::string renderer : {"opengl", "software"}) {
+      const std::vector<std::string> room =
+          renderer == "software" ? std::vector<std::string>{"prlimit", "--as=4000000000"} : std::vector<std::string>{};
+      std::vector<std::string> command{"env", "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=" + renderer};
+      command.insert(command.end(), room.begin(), room.end());
+      command.insert(command.end(), {copy.path() + "/playtest", "--scene", scene});
+      Process playtest(command, "play 3\nshot " + copy.path() + "/" + renderer + ".png\n");
+      EXPECT_EQ(playtest.exitCode(), 0) << renderer << ": " << playtest.err();
+      isDrawn = isDrawn && playtest.exitCode() == 0;
+    }
+    if (!isDrawn) continue;
+    const Difference apart = differenceOf(copy.path() + "/opengl.png", copy.path() + "/software.png");
+    EXPECT_LT(apart.farShare, 0.03);
   }
 }
 
