@@ -19,60 +19,32 @@ SDL_Color toBytes(engine::Color color, bool premultiply) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-/// Whether each side of a quad, in pixels, is upright or level to within a pixel.
-bool isUpright(const Painter::Corners& pixels) {
-  constexpr float kPixel = 1;
-  return std::abs(pixels[0].y - pixels[1].y) <= kPixel && std::abs(pixels[3].y - pixels[2].y) <= kPixel &&
-         std::abs(pixels[0].x - pixels[3].x) <= kPixel && std::abs(pixels[1].x - pixels[2].x) <= kPixel;
+// SDL's software renderer finds texels by cutting their positions to whole numbers, and a position just short of a
+// whole one would give the texel before it. A 64th of a texel, which no filtering shows, is nudge enough. Past the
+// page's edge, though, SDL refuses the whole batch, so no position is nudged beyond it; one that lies beyond it already
+// is left as it is, to be refused and told.
+constexpr double kNudge = 1.0 / 64;  // texels
+
+/// A position in texels as SDL takes it, as a share of the page's size, nudged away from `towards`'s sign.
+float nudged(double texels, double pageSize, double towards = 1) {
+  const double at = texels / pageSize, moved = (texels + std::copysign(kNudge, towards)) / pageSize;
+  return static_cast<float>(at < 0 || at > 1 ? at : std::clamp(moved, 0.0, 1.0));
 }
 
-/// The part of a quad that lies within `room`, as the fractions of its sides from its first corner that bound it; none
-/// where it misses `room`. A quad is a parallelogram, so each point of it is its first corner and a share of each side.
-std::optional<engine::Rect> partWithin(const Painter::Corners& pixels, const engine::Rect& room) {
-  const glm::mat2 sides{pixels[1] - pixels[0], pixels[3] - pixels[0]};
-  constexpr engine::Rect kWhole{{0, 0}, {1, 1}};
-  if (std::abs(glm::determinant(sides)) < 1) return kWhole;  // less than a pixel's area, which costs nothing
-  const glm::mat2 toShares = glm::inverse(sides);
-  engine::Rect shares{Vec2{INFINITY}, Vec2{-INFINITY}};
-  for (const Vec2 corner : {room.min, room.max, Vec2{room.min.x, room.max.y}, Vec2{room.max.x, room.min.y}}) {
-    const Vec2 share = toShares * (corner - pixels[0]);
-    shares = {glm::min(shares.min, share), glm::max(shares.max, share)};
-  }
-  const engine::Rect part{glm::max(shares.min, kWhole.min), glm::min(shares.max, kWhole.max)};
-  if (part.min.x >= part.max.x || part.min.y >= part.max.y) return std::nullopt;
-  return part;
+/// The same for OpenGL, in the floats that it has always been handed.
+Vec2 nudged(Vec2 uv, Vec2 pageSize) {
+  const Vec2 moved = uv + static_cast<float>(kNudge) / pageSize;
+  const auto inPage = [](float at) { return at >= 0 && at <= 1; };
+  return {inPage(uv.x) ? std::clamp(moved.x, 0.0f, 1.0f) : uv.x, inPage(uv.y) ? std::clamp(moved.y, 0.0f, 1.0f) : uv.y};
 }
 
-/// The corners of a part of a quad, by the fractions of its sides that bound it.
-Painter::Corners cornersOf(const Painter::Corners& pixels, const engine::Rect& part) {
-  const auto at = [&pixels](Vec2 share) {
-    return glm::mix(glm::mix(pixels[0], pixels[1], share.x), glm::mix(pixels[3], pixels[2], share.x), share.y);
-  };
-  return {at(part.min), at({part.max.x, part.min.y}), at(part.max), at({part.min.x, part.max.y})};
-}
-
-/// The texels of a part of a quad, at least one along each side where the quad has that many: cut from a picture
-/// stretched far, a part may span less than one, and SDL's software renderer fills a span of none with the plain tint.
-engine::Rect texelsOf(const engine::Rect& uv, const engine::Rect& part, Vec2 texel) {
-  engine::Rect texels{glm::mix(uv.min, uv.max, part.min), glm::mix(uv.min, uv.max, part.max)};
-  for (int axis = 0; axis < 2; ++axis) {
-    const float low = std::min(uv.min[axis], uv.max[axis]), high = std::max(uv.min[axis], uv.max[axis]);
-    float& from = texels.min[axis];
-    float& to = texels.max[axis];
-    if (std::abs(to - from) >= texel[axis] || high - low < texel[axis]) continue;
-    const float middle = std::clamp((from + to) / 2, low + texel[axis] / 2, high - texel[axis] / 2);
-    const float half = std::copysign(texel[axis] / 2, uv.max[axis] - uv.min[axis]);
-    from = middle - half;
-    to = middle + half;
-  }
-  return texels;
-}
-
-/// Such a quad made exactly upright, on whole pixels.
-Painter::Corners upright(const Painter::Corners& pixels) {
-  const float left = std::round((pixels[0].x + pixels[3].x) / 2), right = std::round((pixels[1].x + pixels[2].x) / 2);
-  const float bottom = std::round((pixels[0].y + pixels[1].y) / 2), top = std::round((pixels[3].y + pixels[2].y) / 2);
-  return {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}};
+/// The largest side of a cell of a turned quad. SDL's software renderer holds a triangle's area, doubled and in
+/// quarter pixels, times the place of a texel in an int; past that it takes texels from the wrong place, and crashes.
+/// Half a cell of s pixels a side takes 4 s² of it for each texel of the place.
+double largestPieceOn(Vec2 pageSize) {
+  constexpr double kLargestPiece = 192;      // pixels, where the page allows
+  constexpr double kRoom = double{1 << 29};  // of an int's 2^31, over the 4 of each pixel of a cell's side squared
+  return std::min(kLargestPiece, std::floor(std::sqrt(kRoom / std::max(pageSize.x, pageSize.y))));
 }
 
 }  // namespace
@@ -113,85 +85,96 @@ void Painter::paint(engine::World& world) {
   SDL_RenderSetViewport(renderer, &viewport);
 
   world.draw(list_);
+  const engine::Log& log = world.application().log();
   int page = 0;
   for (const engine::DrawList::Quad& quad : list_.quads()) {
-    if (quad.page != page) flush(std::exchange(page, quad.page));
+    if (quad.page != page) flush(std::exchange(page, quad.page), log);
     addQuad(quad, size);
   }
-  flush(page);
+  flush(page, log);
   SDL_RenderSetViewport(renderer, nullptr);
 }
 
 void Painter::addQuad(const engine::DrawList::Quad& quad, Vec2 viewportSize) {
   const engine::Rect& view = list_.view();
-  const Vec2 topLeft{view.min.x, view.max.y};
-  const Vec2 pixelsPerUnit = viewportSize / view.size() * Vec2{1, -1};
-  Corners pixels{};
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (quad.corners[i] - topLeft) * pixelsPerUnit;
-  // SDL's software renderer finds a rectangle's texels by cutting uv times the page's size to whole numbers, and a
-  // product just short of a whole one would give the texel before it. A 64th of a texel, which no filtering shows,
-  // is nudge enough.
-  constexpr float kNudge = 1.0f / 64;  // texels
-  const engine::Rect uv = quad.uv.moved(kNudge / pageSizes_.at(static_cast<size_t>(quad.page)));
+  const Vec2 pageSize = pageSizes_.at(static_cast<size_t>(quad.page));
   const SDL_Color color = toBytes(quad.color, textures_.isPremultiplied());
-  if (!snapsToPixels_) return addPieces(pixels, uv, color, {1, 1});
+  if (!snapsToPixels_) {
+    const Vec2 topLeft{view.min.x, view.max.y};
+    const Vec2 pixelsPerUnit = viewportSize / view.size() * Vec2{1, -1};
+    Corners pixels{};
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (quad.corners[i] - topLeft) * pixelsPerUnit;
+    return addWhole(pixels, {nudged(quad.uv.min, pageSize), nudged(quad.uv.max, pageSize)}, color);
+  }
 
-  // SDL's software renderer takes time and memory for the whole of what it is handed, however little of it shows. So
-  // of a quad that reaches far beyond the view only the part near it is drawn, and a frame costs what the screen
-  // shows, however large a picture is. Near, so that the cut, and the rounding of its texels, lies out of sight.
-  const engine::Rect nearView{-viewportSize, 2.0f * viewportSize};
-  const std::optional<engine::Rect> part = partWithin(pixels, nearView);
-  if (!part) return;
-  const Corners shown = cornersOf(pixels, *part);
-  const engine::Rect shownUv = texelsOf(uv, *part, 1.0f / pageSizes_.at(static_cast<size_t>(quad.page)));
-
-  // That renderer copies an upright rectangle as OpenGL draws it, but its triangles of more than some 100,000 pixels
-  // take texels from the wrong place, and larger ones crash it. So a quad that is upright to within a pixel is drawn
-  // upright, and any other is cut into pieces small enough.
-  if (isUpright(shown)) return addPieces(upright(shown), shownUv, color, {1, 1});
-  constexpr float kLargestPiece = 192;  // pixels a side
-  const Vec2 sides{std::max(glm::distance(shown[0], shown[1]), glm::distance(shown[3], shown[2])),
-                   std::max(glm::distance(shown[0], shown[3]), glm::distance(shown[1], shown[2]))};
-  // A part of a quad that is barely more than a line may still reach far; it needs no more pieces than one across.
-  const float mostPieces = std::ceil(glm::length(nearView.size()) / kLargestPiece);
-  addPieces(shown, shownUv, color,
-            glm::clamp(glm::ivec2(glm::ceil(sides / kLargestPiece)), 1, static_cast<int>(mostPieces)));
+  // In doubles, since a picture that the index allows may reach millions of pixels beyond the view.
+  const glm::dvec2 topLeft{view.min.x, view.max.y};
+  const glm::dvec2 pixelsPerUnit = glm::dvec2(viewportSize) / glm::dvec2(view.size()) * glm::dvec2{1, -1};
+  PixelQuad pixels{.corners = {},
+                   .texelsAtFirst = glm::dvec2(quad.uv.min) * glm::dvec2(pageSize),
+                   .texelsAtThird = glm::dvec2(quad.uv.max) * glm::dvec2(pageSize)};
+  for (size_t i = 0; i < pixels.corners.size(); ++i) {
+    pixels.corners[i] = (glm::dvec2(quad.corners[i]) - topLeft) * pixelsPerUnit;
+  }
+  if (isUpright(pixels)) {
+    uprightPieces_.clear();
+    cutUpright(pixels, viewportSize, uprightPieces_);
+    for (const UprightPiece& piece : uprightPieces_) addUpright(piece, pageSize, color);
+    return;
+  }
+  triangles_.clear();
+  cutTurned(pixels, viewportSize, largestPieceOn(pageSize), triangles_);
+  for (const TexelTriangle& triangle : triangles_) {
+    for (const TexelCorner& corner : triangle) {
+      indices_.push_back(static_cast<int>(vertices_.size()));
+      vertices_.push_back({{static_cast<float>(corner.pixel.x), static_cast<float>(corner.pixel.y)},
+                           color,
+                           {nudged(corner.texels.x, pageSize.x), nudged(corner.texels.y, pageSize.y)}});
+    }
+  }
 }
 
-void Painter::addPieces(const Corners& pixels, const engine::Rect& uv, SDL_Color color, glm::ivec2 pieces) {
-  // A grid of corners that the pieces share, so that rounded to whole pixels they still meet.
+void Painter::addWhole(const Corners& pixels, const engine::Rect& uv, SDL_Color color) {
   const int first = static_cast<int>(vertices_.size());
-  for (int row = 0; row <= pieces.y; ++row) {
-    for (int column = 0; column <= pieces.x; ++column) {
-      const Vec2 at = Vec2{column, row} / Vec2(pieces);
-      const Vec2 exact = glm::mix(glm::mix(pixels[0], pixels[1], at.x), glm::mix(pixels[3], pixels[2], at.x), at.y);
-      const Vec2 pixel = snapsToPixels_ ? glm::round(exact) : exact;
-      const Vec2 texel = glm::mix(uv.min, uv.max, at);
-      vertices_.push_back({{pixel.x, pixel.y}, color, {texel.x, texel.y}});
-    }
+  for (size_t corner = 0; corner < pixels.size(); ++corner) {
+    const Vec2 texel{corner == 0 || corner == 3 ? uv.min.x : uv.max.x, corner < 2 ? uv.min.y : uv.max.y};
+    vertices_.push_back({{pixels[corner].x, pixels[corner].y}, color, {texel.x, texel.y}});
   }
-  const int stride = pieces.x + 1;
-  for (int row = 0; row < pieces.y; ++row) {
-    for (int column = 0; column < pieces.x; ++column) {
-      const int bottomLeft = first + row * stride + column;
-      const std::array<int, 4> corners{bottomLeft, bottomLeft + 1, bottomLeft + 1 + stride, bottomLeft + stride};
-      // SDL's software renderer copies two triangles as one upright rectangle, with filtering, only when they share
-      // the diagonal that falls from the rectangle's top left to its bottom right. Split along the other one, a
-      // picture stretched across the screen comes out as bands or not at all; OpenGL draws either split alike.
-      const SDL_FPoint& from = vertices_[static_cast<size_t>(corners[0])].position;
-      const SDL_FPoint& to = vertices_[static_cast<size_t>(corners[2])].position;
-      constexpr auto kAlongFirst = std::to_array<size_t>({0, 1, 2, 0, 2, 3});
-      constexpr auto kAlongSecond = std::to_array<size_t>({1, 2, 3, 1, 3, 0});
-      for (const size_t corner : (to.x - from.x) * (to.y - from.y) > 0 ? kAlongFirst : kAlongSecond)
-        indices_.push_back(corners[corner]);
-    }
-  }
+  const SDL_FPoint& from = vertices_[static_cast<size_t>(first)].position;
+  const SDL_FPoint& to = vertices_[static_cast<size_t>(first + 2)].position;
+  constexpr auto kAlongFirst = std::to_array({0, 1, 2, 0, 2, 3});
+  constexpr auto kAlongSecond = std::to_array({1, 2, 3, 1, 3, 0});
+  for (const int corner : (to.x - from.x) * (to.y - from.y) > 0 ? kAlongFirst : kAlongSecond)
+    indices_.push_back(first + corner);
 }
 
-void Painter::flush(int page) {
+void Painter::addUpright(const UprightPiece& piece, Vec2 pageSize, SDL_Color color) {
+  // SDL's software renderer copies two triangles as one upright box, with filtering, when they share the diagonal that
+  // falls from its top left to its bottom right. It takes the texels from the corners at the ends of that diagonal:
+  // the first from where the top left one lies, and the number across from the difference, each cut to a whole one.
+  const glm::dvec2 from = piece.texelsAtTopLeft, to = piece.texelsAtBottomRight;
+  const Vec2 first{nudged(from.x, pageSize.x), nudged(from.y, pageSize.y)};
+  const Vec2 last{nudged(to.x, pageSize.x, to.x - from.x), nudged(to.y, pageSize.y, to.y - from.y)};
+  const glm::vec2 topLeft(piece.topLeft), bottomRight(piece.bottomRight);
+  const int at = static_cast<int>(vertices_.size());
+  vertices_.push_back({{topLeft.x, topLeft.y}, color, {first.x, first.y}});
+  vertices_.push_back({{bottomRight.x, topLeft.y}, color, {last.x, first.y}});
+  vertices_.push_back({{bottomRight.x, bottomRight.y}, color, {last.x, last.y}});
+  vertices_.push_back({{topLeft.x, bottomRight.y}, color, {first.x, last.y}});
+  for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(at + corner);
+}
+
+void Painter::flush(int page, const engine::Log& log) {
   if (vertices_.empty()) return;
-  SDL_RenderGeometry(&window_.renderer(), &textures_.texture(page), vertices_.data(),
-                     static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+  const int drawn =
+      SDL_RenderGeometry(&window_.renderer(), &textures_.texture(page), vertices_.data(),
+                         static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+  // Told once: a call that fails in one frame fails in the next.
+  if (drawn != 0 && !hasToldOfRefusal_) {
+    hasToldOfRefusal_ = true;
+    log.warning("the renderer refused to draw a run of pictures, which is left out of the frame, and may be again: " +
+                std::string(SDL_GetError()));
+  }
   vertices_.clear();
   indices_.clear();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
 #include "host/atlas_textures.h"
+#include "host/software_cuts.h"
 #include "host/window.h"
 
 namespace host {
@@ -26,19 +27,25 @@ class Painter {
  private:
   void paint(engine::World& world);
   void addQuad(const engine::DrawList::Quad& quad, engine::Vec2 viewportSize);
-  /// The quad cut into a grid of pieces, rows and columns.
-  void addPieces(const Corners& pixels, const engine::Rect& uv, SDL_Color color, glm::ivec2 pieces);
-  void flush(int page);
+  /// The quad as it stands, for OpenGL.
+  void addWhole(const Corners& pixels, const engine::Rect& uv, SDL_Color color);
+  /// A piece of a quad, for the software renderer to copy as a box.
+  void addUpright(const UprightPiece& piece, engine::Vec2 pageSize, SDL_Color color);
+  /// Draws what has been added, all of it on that page. A refusal is told once.
+  void flush(int page, const engine::Log& log);
 
   Window& window_;
   AtlasTextures textures_;
   engine::DrawList list_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<engine::Vec2> pageSizes_;  // texels
+  std::vector<engine::Vec2> pageSizes_;      // texels
+  std::vector<UprightPiece> uprightPieces_;  // of the quad being added, in software
+  std::vector<TexelTriangle> triangles_;     // the same
   // SDL's software renderer cuts a rectangle's corner and its size to whole pixels each, so pieces that meet would
   // leave a pixel's gap between them. Corners on whole pixels meet exactly.
   bool snapsToPixels_;
+  bool hasToldOfRefusal_ = false;
 };
 
 }  // namespace host
