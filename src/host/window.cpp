@@ -140,6 +140,7 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size, Mode mo
     window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flagsFor(mode) | gl));
   }
   if (!window_) throw sdlError("the window cannot be opened");
+  nameToDisplayErrors();
   // SDL would also cut a full screen down to it, which would then stand off-centre where no window manager runs.
   if (mode != Mode::fullscreen) SDL_SetWindowMaximumSize(window_.get(), kLargestSide, kLargestSide);
   if (const Owned<SDL_Surface> picture = iconOf(icon)) {

@@ -53,6 +53,8 @@ class Window {
 
  private:
   void fitToFrame();
+  /// So that the display's errors about the window, which give its number, are known for its own.
+  void nameToDisplayErrors();
 
   Mode mode_;
   bool isFittedToFrame_ = true;

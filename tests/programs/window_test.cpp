@@ -477,6 +477,9 @@ TEST_P(DestroyedWindow, EndsTheGameAsAClose) {
   ASSERT_NO_FATAL_FAILURE(open("mainMenu", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, options));
   destroy();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
+  // The display may refuse a last request on the window that is gone: its warning says that the game ends, not that
+  // it plays on.
+  EXPECT_THAT(game->err(), testing::Not(testing::HasSubstr("plays on")));
 }
 
 constexpr DestroyedCase kDestroyed[]{{false, false}, {false, true}, {true, false}, {true, true}};
