@@ -50,20 +50,36 @@ Uint32 flagsFor(Window::Mode mode) {
          (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
 }
 
-/// Where a window that no size is asked for goes: the usual size, or as much of it as the desktop's usable area has
-/// room for in the same shape, beside the frame that a window manager gives it, in the middle of that area. Larger,
-/// its buttons would lie off a small screen.
-SDL_Rect fittedToDesktop(const SDL_Rect& frame = {}) {
+/// The desktop's area that windows may take, beside panels and docks; none where the display does not tell it.
+std::optional<SDL_Rect> usableArea() {
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Window::kUsualSize.x, Window::kUsualSize.y};
-  }
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+  return usable;
+}
+
+/// The size of a window that no size is asked for: the usual size, or as much of it as the usable area has room for
+/// in the same shape, beside the frame that a window manager gives it. Larger, its buttons would lie off a small
+/// screen.
+glm::ivec2 sizeWithin(const SDL_Rect& usable, const SDL_Rect& frame) {
   const engine::Vec2 room{usable.w - frame.w, usable.h - frame.h};
   const engine::Vec2 usual(Window::kUsualSize);
   const float scale = std::min({1.0f, room.x / usual.x, room.y / usual.y});
-  const glm::ivec2 size = glm::max(glm::ivec2(usual * scale), glm::ivec2{1});
-  return {usable.x + frame.x + (usable.w - frame.w - size.x) / 2,
-          usable.y + frame.y + (usable.h - frame.h - size.y) / 2, size.x, size.y};
+  return glm::max(glm::ivec2(usual * scale), glm::ivec2{1});
+}
+
+/// Where a window of `size` stands for it and its frame to lie in the middle of the usable area.
+glm::ivec2 centredIn(const SDL_Rect& usable, const SDL_Rect& frame, glm::ivec2 size) {
+  return glm::ivec2{usable.x + frame.x, usable.y + frame.y} +
+         (glm::ivec2{usable.w - frame.w, usable.h - frame.h} - size) / 2;
+}
+
+/// Where a window that no size is asked for goes, before a window manager has framed it.
+SDL_Rect fittedToDesktop() {
+  const std::optional<SDL_Rect> usable = usableArea();
+  if (!usable) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Window::kUsualSize.x, Window::kUsualSize.y};
+  const glm::ivec2 size = sizeWithin(*usable, {});
+  const glm::ivec2 corner = centredIn(*usable, {}, size);
+  return {corner.x, corner.y, size.x, size.y};
 }
 
 /// A window manager's frame about a window: the left and top sides as x and y, and what it adds to the window's size
@@ -124,6 +140,7 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size, Mode mo
     window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flagsFor(mode) | gl));
   }
   if (!window_) throw sdlError("the window cannot be opened");
+  nameToDisplayErrors();
   // SDL would also cut a full screen down to it, which would then stand off-centre where no window manager runs.
   if (mode != Mode::fullscreen) SDL_SetWindowMaximumSize(window_.get(), kLargestSide, kLargestSide);
   if (const Owned<SDL_Surface> picture = iconOf(icon)) {
@@ -166,11 +183,14 @@ void Window::fitToFrame() {
   const SDL_Rect frame = frameAbout(window_.get());
   if (frame.w == 0 && frame.h == 0) return;
   isFittedToFrame_ = true;
-  const SDL_Rect place = fittedToDesktop(frame);
-  const engine::Vec2 points = pointSize();
-  if (points.x <= static_cast<float>(place.w) && points.y <= static_cast<float>(place.h)) return;
-  SDL_SetWindowSize(window_.get(), place.w, place.h);
-  SDL_SetWindowPosition(window_.get(), place.x, place.y);
+  const std::optional<SDL_Rect> usable = usableArea();
+  if (!usable) return;
+  const glm::ivec2 points(pointSize());
+  const glm::ivec2 size = glm::min(points, sizeWithin(*usable, frame));
+  if (size != points) SDL_SetWindowSize(window_.get(), size.x, size.y);
+  // Moved even where it fits: it was placed before its frame was known, so the frame stood where the window should.
+  const glm::ivec2 corner = centredIn(*usable, frame, size);
+  SDL_SetWindowPosition(window_.get(), corner.x, corner.y);
 }
 
 bool Window::isDrawable() const {

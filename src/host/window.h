@@ -39,8 +39,9 @@ class Window {
   /// When no graphics driver works: slower, but it draws.
   bool drawsInSoftware() const;
   /// Takes the size that the display has told last, and tells a window larger than the largest side to shrink to it.
-  /// Without a window manager anyone may stretch it. A window that no size was asked for is also made small enough,
-  /// once, for its frame to fit the desktop's usable area, as soon as a window manager has framed it.
+  /// Without a window manager anyone may stretch it. A window that no size was asked for is also made small enough
+  /// for its frame to fit the desktop's usable area, and moved for the frame to stand in its middle, once, as soon as
+  /// a window manager has framed it.
   void shrinkIfTooLarge();
   /// False while the window is larger than the largest side, as it was when last told. A full screen cannot shrink,
   /// and is drawn whatever its size, in a middle part of at most the largest side.
@@ -52,6 +53,8 @@ class Window {
 
  private:
   void fitToFrame();
+  /// So that the display's errors about the window, which give its number, are known for its own.
+  void nameToDisplayErrors();
 
   Mode mode_;
   bool isFittedToFrame_ = true;

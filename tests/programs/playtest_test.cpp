@@ -243,12 +243,17 @@ TEST(BadInput, APictureOrRigThatTheIndexLacksIsNamedWithIt) {
   }
 }
 
-TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
+// A number out of its range, a font of more or fewer letters than the game draws, and a page that is not a file of the
+// index's own folder, though some of those lead to a page of the right size.
+TEST(BadInput, AnImpossibleEntryInTheArtsIndexIsNamed) {
   const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
   const std::string sun = "/pictures/sea~1sun";
   // A strip, repeated across the view at its width.
   const std::string pier = "/pictures/menu~1pier";
   const double pierLeft = index[json::json_pointer(pier + "/bounds/0")].get<double>();
+  json fontShort = index["font"];
+  fontShort.erase(fontShort.size() - 1);
+  const std::string page = index["pages"][0]["file"];
   const std::pair<std::string, json> cases[]{{sun + "/pixels/2", 1e308},
                                              {sun + "/pixels/2", 0},
                                              {pier + "/bounds/2", pierLeft + 1e-8},
@@ -265,6 +270,14 @@ TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
                                              {"/pages/0/width", 1e9},
                                              {"/pages/0/bytes", -1},
                                              {"/font/95", index["font"][0]},
+                                             {"/font", json::array()},
+                                             {"/font", fontShort},
+                                             {"/pages/0/file", "../assets/" + page},
+                                             {"/pages/0/file", "./" + page},
+                                             {"/pages/0/file", (fs::absolute(assets().folder) / page).string()},
+                                             {"/pages/0/file", ""},
+                                             {"/pages/0/file", "."},
+                                             {"/pages/0/file", ".."},
                                              {"/rigs/cat/parts/1/parent", 99},
                                              {"/rigs/cat/animations/0/duration", 1e40},
                                              {"/rigs/cub/animations/0/duration", 0},
@@ -273,10 +286,11 @@ TEST(BadInput, AnImpossibleNumberInTheArtsIndexIsNamed) {
                                              {"/rigs/cub/animations/0/channels/0/2", 1e4},
                                              {"/rigs/cub/animations/0/channels/0/3/0/0", 1e4},
                                              {"/rigs/cat/animations/0/channels/0/1", 99}};
-  for (const auto& [where, number] : cases) {
-    SCOPED_TRACE(where + " = " + number.dump());
+  for (const auto& [where, value] : cases) {
+    constexpr size_t kShown = 80;  // characters of the value, of which a font has thousands
+    SCOPED_TRACE(where + " = " + value.dump().substr(0, kShown));
     json damaged = index;
-    damaged[json::json_pointer(where)] = number;
+    damaged[json::json_pointer(where)] = value;
     const TempFolder copy;
     copyGameWith(copy, "playtest", std::string(Art::kIndexFile), damaged.dump());
     expectOneLineNaming("art.json is missing or damaged", {copy.path() + "/playtest", "--scene", "selectShip"},

@@ -402,19 +402,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, FullScreen, testing::ValuesIn(kFullScreens),
                            return sizeOption(info.param.screen) + (info.param.isManaged ? "Managed" : "Bare");
                          });
 
-struct SmallScreenCase {
+struct DesktopCase {
   glm::ivec2 screen;
   bool isManaged;
 };
 
-/// A screen smaller than the game's usual window, as a netbook or an old monitor has.
-class SmallScreen : public RealWindow, public testing::WithParamInterface<SmallScreenCase> {
+/// A desktop's screen: smaller than the game's usual window, as a netbook's or an old monitor's is, or larger.
+class Desktop : public RealWindow, public testing::WithParamInterface<DesktopCase> {
  protected:
-  SmallScreen() : RealWindow(GetParam().screen) {}
+  Desktop() : RealWindow(GetParam().screen) {}
 };
 
-// With no size asked for, the window is the largest 16:9 that the screen has room for, frame and all, in its middle.
-TEST_P(SmallScreen, AWindowWithNoSizeAskedForFitsItInTheMiddle) {
+// With no size asked for, the window is the usual 1280x720, or the largest 16:9 that the screen has room for, frame and
+// all; and the frame, not the window inside it, stands in the middle of the screen.
+TEST_P(Desktop, AWindowWithNoSizeAskedForFitsItInTheMiddle) {
   const auto [screen, isManaged] = GetParam();
   if (isManaged) {
     ASSERT_NO_FATAL_FAILURE(manage());
@@ -425,20 +426,25 @@ TEST_P(SmallScreen, AWindowWithNoSizeAskedForFitsItInTheMiddle) {
     if (sides.size() != 4) return false;
     const glm::ivec2 before{sides[0], sides[2]};  // left and top
     const glm::ivec2 room = screen - before - glm::ivec2{sides[1], sides[3]};
-    const glm::ivec2 expected = glm::ivec2(Vec2{16, 9} * std::min(room.x / 16.0f, room.y / 9.0f));
+    const Vec2 usual{1280, 720};
+    const glm::ivec2 expected = glm::ivec2(usual * std::min({1.0f, room.x / usual.x, room.y / usual.y}));
     const Geometry shown = geometry();
+    const glm::ivec2 frameCorner = shown.min - before;
     return glm::all(glm::lessThanEqual(glm::abs(shown.max - expected), glm::ivec2{1})) &&
-           glm::all(glm::lessThanEqual(glm::abs(shown.min - before - (room - shown.max) / 2), glm::ivec2{1}));
+           glm::all(glm::lessThanEqual(glm::abs(frameCorner - (room - shown.max) / 2), glm::ivec2{1}));
   };
-  EXPECT_TRUE(eventually(fits)) << sizeOption(geometry().max) << " at " << sizeOption(geometry().min);
+  EXPECT_TRUE(eventually(fits)) << sizeOption(geometry().max) << " at " << sizeOption(geometry().min)
+                                << " in a frame of " << testing::PrintToString(frame());
   close();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
 }
 
-constexpr SmallScreenCase kSmallScreens[]{{{1024, 600}, false}, {{1024, 600}, true}, {{1024, 768}, false},
-                                          {{1024, 768}, true},  {{800, 600}, false}, {{800, 600}, true}};
-INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen, testing::ValuesIn(kSmallScreens),
-                         [](const testing::TestParamInfo<SmallScreenCase>& info) {
+// Three screens smaller than the usual window, and two that it fits: 1366x768 only just, frame and all.
+constexpr DesktopCase kDesktops[]{{{1024, 600}, false},  {{1024, 600}, true}, {{1024, 768}, false}, {{1024, 768}, true},
+                                  {{800, 600}, false},   {{800, 600}, true},  {{1366, 768}, false}, {{1366, 768}, true},
+                                  {{1920, 1080}, false}, {{1920, 1080}, true}};
+INSTANTIATE_TEST_SUITE_P(Screens, Desktop, testing::ValuesIn(kDesktops),
+                         [](const testing::TestParamInfo<DesktopCase>& info) {
                            return sizeOption(info.param.screen) + (info.param.isManaged ? "Managed" : "Bare");
                          });
 
@@ -471,6 +477,9 @@ TEST_P(DestroyedWindow, EndsTheGameAsAClose) {
   ASSERT_NO_FATAL_FAILURE(open("mainMenu", "SDL_AUDIODRIVER=none", {kWidth, kHeight}, options));
   destroy();
   EXPECT_EQ(game->exitCode(), 0) << game->err();
+  // The display may refuse a last request on the window that is gone: its warning says that the game ends, not that
+  // it plays on.
+  EXPECT_THAT(game->err(), testing::Not(testing::HasSubstr("plays on")));
 }
 
 constexpr DestroyedCase kDestroyed[]{{false, false}, {false, true}, {true, false}, {true, true}};

@@ -65,9 +65,19 @@ const Picture* readPictureName(const Art& art, const json& name) {
   return &found->second;
 }
 
+/// A page is a file of the index's own folder, named plainly: any other name could have the game read whatever it
+/// names, anywhere.
+std::filesystem::path pageFile(const std::filesystem::path& index, const std::string& name) {
+  constexpr std::string_view kNoneInAName{"/\0", 2};  // a separator, or the end of the name for the system
+  if (name.empty() || name == "." || name == ".." || name.find_first_of(kNoneInAName) != std::string::npos) {
+    throw IndexFault("a page is named \"" + name + "\", which is not a file of its folder");
+  }
+  return index.parent_path() / name;
+}
+
 AtlasPage readPage(const std::filesystem::path& index, const json& entry) {
   constexpr std::string_view kOf = "a page";
-  return {.file = index.parent_path() / entry.at("file").get<std::string>(),
+  return {.file = pageFile(index, entry.at("file").get<std::string>()),
           .index = index,
           .width = wholeAt(entry.at("width"), 1, static_cast<int>(kLargestPageSide), kOf),
           .height = wholeAt(entry.at("height"), 1, static_cast<int>(kLargestPageSide), kOf),
@@ -200,8 +210,12 @@ void Art::readIndex(const std::filesystem::path& file) {
   for (const json& page : index.at("pages")) pages_.push_back(readPage(file, page));
   for (const auto& [name, entry] : index.at("pictures").items()) pictures_[name] = readPicture(name, entry, pages_);
   for (const auto& [name, entry] : index.at("rigs").items()) rigs_[name] = readRig(*this, file, name, entry);
-  const json& glyphs = index.at("font");
-  if (glyphs.size() > font_.glyphs.size()) throw IndexFault("its font has more letters than there are");
+  const auto& glyphs = index.at("font").get_ref<const json::array_t&>();
+  // The font has a glyph for each letter that the game draws, a space too, none left out.
+  if (glyphs.size() != font_.glyphs.size()) {
+    throw IndexFault("its font has " + std::to_string(glyphs.size()) + " letters where the game draws " +
+                     std::to_string(font_.glyphs.size()));
+  }
   for (size_t letter = 0; letter < glyphs.size(); ++letter) {
     font_.glyphs[letter] = {readPictureName(*this, glyphs[letter].at("picture")),
                             finiteAt(glyphs[letter].at("advance"), "the font")};
