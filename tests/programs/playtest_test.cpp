@@ -298,38 +298,116 @@ TEST(BadInput, AnImpossibleEntryInTheArtsIndexIsNamed) {
   }
 }
 
-// The index takes a picture of up to 10,000 units a side, far larger than a screen, and the fallback draws it as OpenGL
-// does, at a cost that the screen bounds, not the picture: the cat's head turns as it cries in the water, and the
-// current of the Octopus game is upright. Within the room of 4 GB, where it once ran out of memory.
+/// A shot of the game with this index, by this renderer, after these commands; false if the game fails. The software
+/// renderer has the room of 4 GB, where it once ran out of memory.
+bool shoot(const TempFolder& copy, const std::string& scene, const std::string& commands, const std::string& renderer,
+           const std::string& file) {
+  std::vector<std::string> command{"env", "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=" + renderer};
+  if (renderer == "software") command.insert(command.end(), {"prlimit", "--as=4000000000"});
+  command.insert(command.end(), {copy.path() + "/playtest", "--scene", scene});
+  Process playtest(command, commands + "shot " + file + "\n");
+  EXPECT_EQ(playtest.exitCode(), 0) << renderer << ": " << playtest.err();
+  return playtest.exitCode() == 0;
+}
+
+/// The game with an index changed so.
+void copyGameWithIndex(const TempFolder& copy, const std::function<void(json&)>& change) {
+  json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
+  change(index);
+  copyGameWith(copy, "playtest", std::string(Art::kIndexFile), index.dump());
+}
+
+/// Every animation of a rig holds a property of one of its parts at one value.
+void holdInEveryAnimation(json& index, const std::string& rig, const std::string& part,
+                          engine::Channel::Property property, engine::Vec2 value) {
+  json& entry = index["rigs"][rig];
+  const size_t number = placeOf(entry["parts"], part);
+  for (json& animation : entry["animations"]) {
+    json& channels = animation["channels"];
+    std::erase_if(channels.get_ref<json::array_t&>(), [&](const json& channel) {
+      return channel[0] == number && channel[1] == static_cast<int>(property);
+    });
+    channels.push_back({number, static_cast<int>(property), 0, {{0, value.x, value.y, 0}}});
+  }
+}
+
+// The index takes a picture of up to 10,000 units a side, far larger than a screen, or drawn many times its pixels'
+// size, and the fallback draws it as OpenGL does, at a cost that the screen bounds, not the picture: upright or
+// turned, mirrored, sheared, or so thin that it is nearly a line. The cat's head turns as it cries in the water, and
+// a body squashed by its rig shears the head that it holds; the current of the Octopus game is upright, and so are the
+// menu's Play button and title.
 TEST(BadInput, APictureAsLargeAsTheIndexAllowsIsDrawnOnTheFallbackAsOpenGlDrawsIt) {
-  const json index = json::parse(bytesOfFile(assets().folder / Art::kIndexFile));
+  const auto bounds = [](std::string picture, json at) {
+    return [=](json& index) { index["pictures"][picture]["bounds"] = at; };
+  };
+  const auto magnified = [](std::string picture, double times) {
+    return [=](json& index) {
+      json& at = index["pictures"][picture]["bounds"];
+      const double middleX = (at[0].get<double>() + at[2].get<double>()) / 2;
+      const double middleY = (at[1].get<double>() + at[3].get<double>()) / 2;
+      for (size_t i = 0; i < at.size(); ++i)
+        at[i] = (i % 2 ? middleY : middleX) * (1 - times) + at[i].get<double>() * times;
+    };
+  };
+  // The body's scale, and the head at ± that many units, turned by 45 degrees.
+  const auto sheared = [](engine::Vec2 bodyScale, double head) {
+    return [=](json& index) {
+      holdInEveryAnimation(index, "cat", "body", engine::Channel::Property::scale, bodyScale);
+      holdInEveryAnimation(index, "cat", "head", engine::Channel::Property::rotate, {45, 0});
+      index["pictures"]["@cat/head"]["bounds"] = {-head, -head, head, head};
+    };
+  };
+  const char* const kPlayed = "play 3\n";
+  const char* const kWaited = "wait 2\n";  // on a menu, where play would leave
   const struct {
     const char* scene;
-    const char* picture;
-    json bounds;
-  } cases[]{{"levelDrown", "@cat/head", {-1000, -1000, 1000, 1000}},
-            {"levelDrown", "@cat/head", {-1e4, -1e4, 1e4, 1e4}},
-            {"levelOctopus", "octopus/current", {-1e4, -0.052, 1e4, 0.052}}};
-  for (const auto& [scene, picture, bounds] : cases) {
-    SCOPED_TRACE(std::string(picture) + " at " + bounds.dump() + " in " + scene);
-    json large = index;
-    large["pictures"][picture]["bounds"] = bounds;
+    const char* commands;
+    const char* what;
+    std::function<void(json&)> change;
+  } cases[]{
+      {"levelDrown", kPlayed, "the head at 1000", bounds("@cat/head", {-1000, -1000, 1000, 1000})},
+      {"levelDrown", kPlayed, "the head at 1e4", bounds("@cat/head", {-1e4, -1e4, 1e4, 1e4})},
+      {"levelOctopus", kPlayed, "the current 2e4 wide", bounds("octopus/current", {-1e4, -0.052, 1e4, 0.052})},
+      {"levelDrown", kPlayed, "the head at 1e4 on a body of 1 by 0.001", sheared({1, 0.001}, 1e4)},
+      {"levelDrown", kPlayed, "the head at 1e3 on a body of 1 by 0.01", sheared({1, 0.01}, 1e3)},
+      {"levelDrown", kPlayed, "the head at 1e4 on a body of 1 by 0.2", sheared({1, 0.2}, 1e4)},
+      {"levelDrown", kPlayed, "the head at 1e4 on a body of -1 by 0.2", sheared({-1, 0.2}, 1e4)},
+      {"levelDrown", kPlayed, "the head at 1e4 on a body of 1 by 1e-5", sheared({1, 1e-5}, 1e4)},
+      {"mainMenu", kWaited, "Play at 40 units", bounds("ui/buttonPlay", {-30, -20, 10, 20})},
+      {"mainMenu", kWaited, "Play at 40 units off whole ones", bounds("ui/buttonPlay", {-30.3, -20.1, 9.7, 19.9})},
+      {"mainMenu", kWaited, "the title 10 times", magnified("menu/title", 10)},
+      {"mainMenu", kWaited, "the title 40 times", magnified("menu/title", 40)},
+      {"selectShip", kWaited, "the arrow 20 times", magnified("menu/arrow", 20)}};
+  for (const auto& [scene, commands, what, change] : cases) {
+    SCOPED_TRACE(std::string(what) + " in " + scene);
     const TempFolder copy;
-    copyGameWith(copy, "playtest", std::string(Art::kIndexFile), large.dump());
-    bool isDrawn = true;
-    for (const std::string renderer : {"opengl", "software"}) {
-      const std::vector<std::string> room =
-          renderer == "software" ? std::vector<std::string>{"prlimit", "--as=4000000000"} : std::vector<std::string>{};
-      std::vector<std::string> command{"env", "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=" + renderer};
-      command.insert(command.end(), room.begin(), room.end());
-      command.insert(command.end(), {copy.path() + "/playtest", "--scene", scene});
-      Process playtest(command, "play 3\nshot " + copy.path() + "/" + renderer + ".png\n");
-      EXPECT_EQ(playtest.exitCode(), 0) << renderer << ": " << playtest.err();
-      isDrawn = isDrawn && playtest.exitCode() == 0;
+    copyGameWithIndex(copy, change);
+    const std::string openGl = copy.path() + "/opengl.png", software = copy.path() + "/software.png";
+    if (!shoot(copy, scene, commands, "opengl", openGl) || !shoot(copy, scene, commands, "software", software))
+      continue;
+    EXPECT_LT(differenceOf(openGl, software).farShare, 0.03);
+  }
+}
+
+// The baker leaves a border about each picture, but an index may have one end at its page's very edge, where a nudge of
+// its texels once took it past the page and the renderer refused the whole page's pictures: a black frame.
+TEST(BadInput, APictureAtItsPagesEdgeIsDrawnOnBothRenderers) {
+  const json pixels[]{{3954, 2314, 142, 109}, {1, 3312, 142, 109}};  // at the right of a page 4096 by 3421, the bottom
+  for (const std::string renderer : {"opengl", "software"}) {
+    const TempFolder plain;
+    copyGameWithIndex(plain, [](json&) {});
+    const std::string asBaked = plain.path() + "/shot.png";
+    if (!shoot(plain, "levelDrown", "play 3\n", renderer, asBaked)) continue;
+    for (const json& at : pixels) {
+      SCOPED_TRACE(renderer + " with the head at " + at.dump());
+      const TempFolder copy;
+      copyGameWithIndex(copy, [&](json& index) {
+        ASSERT_EQ(index["pages"][index["pictures"]["@cat/head"]["page"].get<int>()]["width"], 4096);
+        index["pictures"]["@cat/head"]["pixels"] = at;
+      });
+      if (!shoot(copy, "levelDrown", "play 3\n", renderer, copy.path() + "/shot.png")) continue;
+      EXPECT_LT(differenceOf(asBaked, copy.path() + "/shot.png").farShare, 0.03);
     }
-    if (!isDrawn) continue;
-    const Difference apart = differenceOf(copy.path() + "/opengl.png", copy.path() + "/software.png");
-    EXPECT_LT(apart.farShare, 0.03);
   }
 }
 
