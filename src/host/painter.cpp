@@ -124,6 +124,8 @@ void Painter::addQuad(const engine::DrawList::Quad& quad, Vec2 viewportSize) {
   }
   triangles_.clear();
   cutTurned(pixels, viewportSize, largestPieceOn(pageSize), triangles_);
+  // Each triangle has corners of its own: two that shared a side and made an upright box, as a cell wholly within the
+  // quad does, would be copied as a box from the texels at its corners, unturned.
   for (const TexelTriangle& triangle : triangles_) {
     for (const TexelCorner& corner : triangle) {
       indices_.push_back(static_cast<int>(vertices_.size()));

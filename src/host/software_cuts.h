@@ -35,9 +35,9 @@ using TexelTriangle = std::array<TexelCorner, 3>;
 bool isUpright(const PixelQuad& quad);
 
 /// SDL's software renderer copies an upright box from whole texels, as OpenGL draws it, but it takes time and memory
-/// for the whole of what it is handed. So an upright quad that reaches beyond `room` is cut to the part within it,
-/// into whole texels and, at the cut, the texel that it falls within: pieces whose texels are what they show.
-/// `viewport` is the size of the view in pixels; pieces out of it are left out.
+/// for the whole of what it is handed. So an upright quad that reaches further beyond the view than the view's own size
+/// is cut to the part within that reach, into whole texels and, at each cut, the one texel that the cut falls within:
+/// pieces whose texels are what they show. Pieces wholly out of the view, `viewport` pixels in size, are left out.
 void cutUpright(const PixelQuad& quad, glm::dvec2 viewport, std::vector<UprightPiece>& pieces);
 
 /// Its triangles take their texels from the wrong place once they are too large, and overflow into a crash beyond
