@@ -47,6 +47,20 @@ double largestPieceOn(Vec2 pageSize) {
   return std::min(kLargestPiece, std::floor(std::sqrt(kRoom / std::max(pageSize.x, pageSize.y))));
 }
 
+/// The texels at a triangle's corners as SDL's software renderer is to be handed them. It cuts each to a whole texel,
+/// takes one off those that hold the triangle's highest, and gives each pixel the corners' texels by their weights
+/// there, cut to a whole one. Rounded to the nearest, with that one given back, a pixel's texel is within half a texel
+/// of OpenGL's, not a texel and a half short of it: magnified and turned, the cells of a picture no longer stand a
+/// texel apart. Within the picture's own texels, from `lowest` to `highest`.
+std::array<glm::dvec2, 3> handedTexels(const TexelTriangle& triangle, glm::dvec2 lowest, glm::dvec2 highest) {
+  std::array<glm::dvec2, 3> texels{};
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = glm::clamp(glm::round(triangle[i].texels), lowest, highest);
+  const glm::dvec2 most = glm::max(texels[0], glm::max(texels[1], texels[2]));
+  const glm::dvec2 least = glm::min(texels[0], glm::min(texels[1], texels[2]));
+  for (glm::dvec2& texel : texels) texel += glm::dvec2(glm::equal(texel, most) && glm::greaterThan(most, least));
+  return texels;
+}
+
 }  // namespace
 
 Painter::Painter(Window& window, const engine::Art& art)
@@ -126,12 +140,16 @@ void Painter::addQuad(const engine::DrawList::Quad& quad, Vec2 viewportSize) {
   cutTurned(pixels, viewportSize, largestPieceOn(pageSize), triangles_);
   // Each triangle has corners of its own: two that shared a side and made an upright box, as a cell wholly within the
   // quad does, would be copied as a box from the texels at its corners, unturned.
+  // The picture's own texels, which no corner is given past.
+  const glm::dvec2 lowest = glm::floor(glm::min(pixels.texelsAtFirst, pixels.texelsAtThird));
+  const glm::dvec2 highest = glm::max(glm::ceil(glm::max(pixels.texelsAtFirst, pixels.texelsAtThird)) - 1.0, lowest);
   for (const TexelTriangle& triangle : triangles_) {
-    for (const TexelCorner& corner : triangle) {
+    const std::array<glm::dvec2, 3> texels = handedTexels(triangle, lowest, highest);
+    for (size_t i = 0; i < texels.size(); ++i) {
       indices_.push_back(static_cast<int>(vertices_.size()));
-      vertices_.push_back({{static_cast<float>(corner.pixel.x), static_cast<float>(corner.pixel.y)},
+      vertices_.push_back({{static_cast<float>(triangle[i].pixel.x), static_cast<float>(triangle[i].pixel.y)},
                            color,
-                           {nudged(corner.texels.x, pageSize.x), nudged(corner.texels.y, pageSize.y)}});
+                           {nudged(texels[i].x, pageSize.x), nudged(texels[i].y, pageSize.y)}});
     }
   }
 }

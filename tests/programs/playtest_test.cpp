@@ -349,7 +349,8 @@ TEST(BadInput, APictureAsLargeAsTheIndexAllowsIsDrawnOnTheFallbackAsOpenGlDrawsI
         at[i] = (i % 2 ? middleY : middleX) * (1 - times) + at[i].get<double>() * times;
     };
   };
-  // The body's scale, and the head at ± that many units, turned by 45 degrees.
+  // The body's scale, and the head at ± that many units, turned by 45 degrees: sheared, unless the body's scale is
+  // even.
   const auto sheared = [](engine::Vec2 bodyScale, double head) {
     return [=](json& index) {
       holdInEveryAnimation(index, "cat", "body", engine::Channel::Property::scale, bodyScale);
@@ -368,6 +369,7 @@ TEST(BadInput, APictureAsLargeAsTheIndexAllowsIsDrawnOnTheFallbackAsOpenGlDrawsI
       {"levelDrown", kPlayed, "the head at 1000", bounds("@cat/head", {-1000, -1000, 1000, 1000})},
       {"levelDrown", kPlayed, "the head at 1e4", bounds("@cat/head", {-1e4, -1e4, 1e4, 1e4})},
       {"levelOctopus", kPlayed, "the current 2e4 wide", bounds("octopus/current", {-1e4, -0.052, 1e4, 0.052})},
+      {"levelDrown", kPlayed, "the head at 10", sheared({1, 1}, 10)},
       {"levelDrown", kPlayed, "the head at 1e4 on a body of 1 by 0.001", sheared({1, 0.001}, 1e4)},
       {"levelDrown", kPlayed, "the head at 1e3 on a body of 1 by 0.01", sheared({1, 0.01}, 1e3)},
       {"levelDrown", kPlayed, "the head at 1e4 on a body of 1 by 0.2", sheared({1, 0.2}, 1e4)},
