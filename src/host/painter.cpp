@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace host {
 namespace {
@@ -138,11 +137,11 @@ void Painter::addQuad(const engine::DrawList::Quad& quad, Vec2 viewportSize) {
   }
   triangles_.clear();
   cutTurned(pixels, viewportSize, largestPieceOn(pageSize), triangles_);
-  // Each triangle has corners of its own: two that shared a side and made an upright box, as a cell wholly within the
-  // quad does, would be copied as a box from the texels at its corners, unturned.
   // The picture's own texels, which no corner is given past.
   const glm::dvec2 lowest = glm::floor(glm::min(pixels.texelsAtFirst, pixels.texelsAtThird));
   const glm::dvec2 highest = glm::max(glm::ceil(glm::max(pixels.texelsAtFirst, pixels.texelsAtThird)) - 1.0, lowest);
+  // Each triangle has corners of its own: two that shared a side and made an upright box, as a cell wholly within the
+  // quad does, would be copied as a box from the texels at its corners, unturned.
   for (const TexelTriangle& triangle : triangles_) {
     const std::array<glm::dvec2, 3> texels = handedTexels(triangle, lowest, highest);
     for (size_t i = 0; i < texels.size(); ++i) {
